@@ -1,0 +1,114 @@
+#include "support/PgTestDatabase.h"
+
+#include <libpq-fe.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+
+namespace testsupport {
+namespace {
+
+struct ConnDeleter
+{
+  void operator()(PGconn* c) const { PQfinish(c); }
+};
+struct ResultDeleter
+{
+  void operator()(PGresult* r) const { PQclear(r); }
+};
+using Conn = std::unique_ptr<PGconn, ConnDeleter>;
+using Result = std::unique_ptr<PGresult, ResultDeleter>;
+
+Conn connect(const PgServer& server, const std::string& dbname)
+{
+  const std::string port = std::to_string(server.port);
+  const char* keys[] = {"host", "port", "dbname", "user", "connect_timeout", nullptr};
+  const char* values[] = {server.host.c_str(), port.c_str(), dbname.c_str(), "postgres", "10", nullptr};
+  Conn conn(PQconnectdbParams(keys, values, 0));
+  if (PQstatus(conn.get()) != CONNECTION_OK) {
+    throw std::runtime_error("test database " + dbname + ": " + PQerrorMessage(conn.get()));
+  }
+  return conn;
+}
+
+Result run(PGconn* conn, const std::string& sql)
+{
+  Result res(PQexec(conn, sql.c_str()));
+  const auto status = PQresultStatus(res.get());
+  if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+    throw std::runtime_error(std::string("test database: ") + PQerrorMessage(conn) + "in: " + sql);
+  }
+  return res;
+}
+
+} // namespace
+
+PgServer testServer()
+{
+  PgServer server;
+  if (const char* port = std::getenv("BRANTIX_TEST_PGPORT")) {
+    server.port = std::atoi(port);
+  } else {
+    std::ifstream in(std::string(BRANTIX_PGCLUSTER_DIR) + "/port");
+    in >> server.port;
+  }
+  if (server.port <= 0) {
+    throw std::runtime_error("no test PostgreSQL cluster runs: use scripts/test or ctest, "
+                             "which start one");
+  }
+  return server;
+}
+
+PgTestDatabase::PgTestDatabase(const std::string& prefix) : m_server(testServer())
+{
+  static std::atomic<int> counter{0};
+  m_name = prefix + "_" + std::to_string(getpid()) + "_" + std::to_string(counter++);
+  auto admin = connect(m_server, "postgres");
+  run(admin.get(), "DROP DATABASE IF EXISTS \"" + m_name + "\"");
+  // Concurrent clones of one template may collide for a moment; retry briefly.
+  for (int attempt = 0;; ++attempt) {
+    try {
+      run(admin.get(), "CREATE DATABASE \"" + m_name + "\" TEMPLATE brantix_template");
+      break;
+    } catch (const std::runtime_error&) {
+      if (attempt >= 20) {
+        throw;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  }
+}
+
+PgTestDatabase::~PgTestDatabase()
+{
+  try {
+    auto admin = connect(m_server, "postgres");
+    run(admin.get(), "DROP DATABASE IF EXISTS \"" + m_name + "\" WITH (FORCE)");
+  } catch (...) {
+    // The cluster is thrown away at the end of the run anyway.
+  }
+}
+
+void PgTestDatabase::exec(const std::string& sql) const
+{
+  auto conn = connect(m_server, m_name);
+  run(conn.get(), sql);
+}
+
+std::string PgTestDatabase::scalar(const std::string& sql) const
+{
+  auto conn = connect(m_server, m_name);
+  auto res = run(conn.get(), sql);
+  if (PQntuples(res.get()) == 0 || PQgetisnull(res.get(), 0, 0)) {
+    return {};
+  }
+  return PQgetvalue(res.get(), 0, 0);
+}
+
+} // namespace testsupport

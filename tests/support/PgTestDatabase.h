@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+namespace testsupport {
+
+/// Address of the throwaway PostgreSQL cluster that the test run started
+/// (scripts/pg-cluster through the ctest fixture "pgcluster").
+struct PgServer
+{
+  std::string host = "127.0.0.1";
+  int port = 0;
+};
+
+/// The running test cluster; throws std::runtime_error when none runs, so a
+/// database test fails loudly instead of touching a server it did not start.
+PgServer testServer();
+
+/// A fresh database cloned from the station template "brantix_template", one per
+/// test suite; dropped again when the object goes.
+class PgTestDatabase
+{
+public:
+  /// `prefix` names the database for anyone reading the server log.
+  explicit PgTestDatabase(const std::string& prefix);
+  ~PgTestDatabase();
+  PgTestDatabase(const PgTestDatabase&) = delete;
+  PgTestDatabase& operator=(const PgTestDatabase&) = delete;
+
+  const std::string& name() const { return m_name; }
+  const PgServer& server() const { return m_server; }
+
+  /// Runs SQL text on this database through a short-lived connection; throws
+  /// with the server's message on failure.
+  void exec(const std::string& sql) const;
+
+  /// The first column of the first row of a query, or "" for no row or NULL.
+  std::string scalar(const std::string& sql) const;
+
+private:
+  PgServer m_server;
+  std::string m_name;
+};
+
+} // namespace testsupport
