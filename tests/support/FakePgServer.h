@@ -1,0 +1,62 @@
+#pragma once
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace testsupport {
+
+/// A stand-in PostgreSQL server on 127.0.0.1 (a free port) for connection
+/// tests: it plays a server that is still starting up or one that never
+/// answers, and otherwise passes connections through to the test cluster.
+/// Stops and drops every connection when it goes.
+class FakePgServer
+{
+public:
+  enum class Mode
+  {
+    /// The first `startingUpAnswers` attempts get the server's FATAL "the
+    /// database system is starting up" (SQLSTATE 57P03) after their startup
+    /// packet; every later connection is relayed byte for byte to
+    /// testServer().
+    StartingUp,
+    /// Accepts every connection and never sends a byte (a hung server or a
+    /// black-holed route): clients run into their connect_timeout.
+    Silent,
+  };
+
+  explicit FakePgServer(Mode mode, int startingUpAnswers = 0);
+  ~FakePgServer();
+  FakePgServer(const FakePgServer&) = delete;
+  FakePgServer& operator=(const FakePgServer&) = delete;
+
+  std::string host() const { return "127.0.0.1"; }
+  int port() const { return m_port; }
+
+  /// TCP connections accepted so far: one per client connection attempt.
+  int attempts() const { return m_attempts.load(); }
+
+private:
+  void acceptLoop();
+  void serve(int client, int attempt);
+  void answerStartingUp(int client);
+  void relay(int client);
+  void holdSilent(int client);
+  /// Waits until `fd` is readable; false when the server is stopping.
+  bool waitReadable(int fd);
+  bool readExactly(int fd, void* buffer, std::size_t size);
+
+  Mode m_mode;
+  int m_startingUpAnswers;
+  int m_listen = -1;
+  int m_wake[2] = { -1, -1 };
+  int m_port = 0;
+  std::atomic<int> m_attempts{ 0 };
+  std::mutex m_mutex;
+  std::vector<std::thread> m_workers;
+  std::thread m_acceptor;
+};
+
+} // namespace testsupport
