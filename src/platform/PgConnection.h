@@ -14,13 +14,16 @@ namespace plat {
 
 /// Where and as whom to connect. Every value goes to libpq as its own keyword,
 /// never through a conninfo text, so no value can smuggle in another setting.
+/// The password is only handed to libpq for the handshake: PgConnection keeps
+/// no copy, offers no way to read it back and never puts it in a text; keep
+/// these options no longer than the connect call needs them.
 struct PgConnectOptions
 {
   std::string host;          ///< name or address; empty: libpq's default socket
   std::string port = "5432"; ///< as text, the way settings hold it
   std::string dbname;        ///< empty: the server's default (the user's name)
   std::string user = "postgres";
-  std::string password;           ///< for the handshake only; the connection keeps no copy
+  std::string password;           ///< empty: libpq's defaults (.pgpass, PGPASSWORD)
   std::string applicationName;    ///< shown by the server: the executable's file name
   int connectTimeoutSeconds = 10; ///< bounds each attempt (libpq waits 2 s at least); 0: no bound
 };
