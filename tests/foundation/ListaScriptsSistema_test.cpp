@@ -1,13 +1,11 @@
 #include "foundation/ListaScriptsSistema.h"
-
 #include "support/PgTestDatabase.h"
-
-#include <gtest/gtest.h>
-#include <libpq-fe.h>
 
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
 #include <map>
 #include <memory>
 #include <regex>
@@ -47,31 +45,49 @@ enum class Kind
 const char* kindName(Kind kind)
 {
   switch (kind) {
-    case Kind::AddColumn: return "column additions";
-    case Kind::CreateTable: return "tables created";
-    case Kind::CreateIndex: return "indexes created";
-    case Kind::DropIndex: return "indexes dropped";
-    case Kind::TriggerFunction: return "trigger functions";
-    case Kind::CreateTrigger: return "triggers created";
-    case Kind::DropTrigger: return "triggers dropped";
-    case Kind::Nullability: return "nullability changes";
-    case Kind::TypeChange: return "type changes";
-    case Kind::DefaultChange: return "default changes";
-    case Kind::PrimaryKey: return "primary keys";
-    case Kind::ForeignKey: return "foreign keys";
-    case Kind::DropColumn: return "columns dropped";
-    case Kind::Sequence: return "sequences";
-    case Kind::DataUpdate: return "data updates";
-    case Kind::Disabled: return "disabled entries";
-    case Kind::Unknown: return "unknown";
+    case Kind::AddColumn:
+      return "column additions";
+    case Kind::CreateTable:
+      return "tables created";
+    case Kind::CreateIndex:
+      return "indexes created";
+    case Kind::DropIndex:
+      return "indexes dropped";
+    case Kind::TriggerFunction:
+      return "trigger functions";
+    case Kind::CreateTrigger:
+      return "triggers created";
+    case Kind::DropTrigger:
+      return "triggers dropped";
+    case Kind::Nullability:
+      return "nullability changes";
+    case Kind::TypeChange:
+      return "type changes";
+    case Kind::DefaultChange:
+      return "default changes";
+    case Kind::PrimaryKey:
+      return "primary keys";
+    case Kind::ForeignKey:
+      return "foreign keys";
+    case Kind::DropColumn:
+      return "columns dropped";
+    case Kind::Sequence:
+      return "sequences";
+    case Kind::DataUpdate:
+      return "data updates";
+    case Kind::Disabled:
+      return "disabled entries";
+    case Kind::Unknown:
+      return "unknown";
   }
   return "?";
 }
 
 std::string lower(std::string text)
 {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
+    return static_cast<char>(std::tolower(c));
+  });
   return text;
 }
 
@@ -80,26 +96,26 @@ Kind kindOf(std::string_view entry)
   static const std::vector<std::pair<std::regex, Kind>> patterns = [] {
     const auto icase = std::regex::ECMAScript | std::regex::icase;
     return std::vector<std::pair<std::regex, Kind>>{
-      {std::regex(R"(^remove influenciando limite de campos tabela )", icase), Kind::Disabled},
-      {std::regex(R"(^ALTER TABLE \S+ ADD COLUMN \S+ )", icase), Kind::AddColumn},
-      {std::regex(R"(^CREATE TABLE \S+ \()", icase), Kind::CreateTable},
-      {std::regex(R"(^CREATE (UNIQUE )?INDEX )", icase), Kind::CreateIndex},
-      {std::regex(R"(^DROP INDEX )", icase), Kind::DropIndex},
-      {std::regex(R"(^CREATE OR REPLACE FUNCTION \w+\(\) RETURNS trigger )", icase),
-       Kind::TriggerFunction},
-      {std::regex(R"(^CREATE TRIGGER )", icase), Kind::CreateTrigger},
-      {std::regex(R"(^DROP TRIGGER )", icase), Kind::DropTrigger},
-      {std::regex(R"(^ALTER TABLE \S+ ALTER COLUMN \S+ (DROP|SET) NOT NULL$)", icase),
-       Kind::Nullability},
-      {std::regex(R"(^ALTER TABLE \S+ ALTER COLUMN \S+ TYPE )", icase), Kind::TypeChange},
-      {std::regex(R"(^ALTER TABLE \S+ ALTER COLUMN \S+ SET DEFAULT )", icase),
-       Kind::DefaultChange},
-      {std::regex(R"(^ALTER TABLE \S+ ADD PRIMARY KEY )", icase), Kind::PrimaryKey},
-      {std::regex(R"(^ALTER TABLE \S+ ADD CONSTRAINT \S+ FOREIGN KEY )", icase),
-       Kind::ForeignKey},
-      {std::regex(R"(^ALTER TABLE \S+ DROP COLUMN \S+$)", icase), Kind::DropColumn},
-      {std::regex(R"(^CREATE SEQUENCE )", icase), Kind::Sequence},
-      {std::regex(R"(^UPDATE )", icase), Kind::DataUpdate},
+      { std::regex(R"(^remove influenciando limite de campos tabela )", icase), Kind::Disabled },
+      { std::regex(R"(^ALTER TABLE \S+ ADD COLUMN \S+ )", icase), Kind::AddColumn },
+      { std::regex(R"(^CREATE TABLE \S+ \()", icase), Kind::CreateTable },
+      { std::regex(R"(^CREATE (UNIQUE )?INDEX )", icase), Kind::CreateIndex },
+      { std::regex(R"(^DROP INDEX )", icase), Kind::DropIndex },
+      { std::regex(R"(^CREATE OR REPLACE FUNCTION \w+\(\) RETURNS trigger )", icase),
+        Kind::TriggerFunction },
+      { std::regex(R"(^CREATE TRIGGER )", icase), Kind::CreateTrigger },
+      { std::regex(R"(^DROP TRIGGER )", icase), Kind::DropTrigger },
+      { std::regex(R"(^ALTER TABLE \S+ ALTER COLUMN \S+ (DROP|SET) NOT NULL$)", icase),
+        Kind::Nullability },
+      { std::regex(R"(^ALTER TABLE \S+ ALTER COLUMN \S+ TYPE )", icase), Kind::TypeChange },
+      { std::regex(R"(^ALTER TABLE \S+ ALTER COLUMN \S+ SET DEFAULT )", icase),
+        Kind::DefaultChange },
+      { std::regex(R"(^ALTER TABLE \S+ ADD PRIMARY KEY )", icase), Kind::PrimaryKey },
+      { std::regex(R"(^ALTER TABLE \S+ ADD CONSTRAINT \S+ FOREIGN KEY )", icase),
+        Kind::ForeignKey },
+      { std::regex(R"(^ALTER TABLE \S+ DROP COLUMN \S+$)", icase), Kind::DropColumn },
+      { std::regex(R"(^CREATE SEQUENCE )", icase), Kind::Sequence },
+      { std::regex(R"(^UPDATE )", icase), Kind::DataUpdate },
     };
   }();
   const std::string text(entry);
@@ -120,7 +136,7 @@ std::pair<std::string, std::string> addedColumn(std::string_view entry)
   if (!std::regex_search(text, match, pattern)) {
     throw std::logic_error("not a column addition: " + text);
   }
-  return {lower(match[1]), lower(match[2])};
+  return { lower(match[1]), lower(match[2]) };
 }
 
 /// Table and column names of a CREATE TABLE, lower case.
@@ -158,7 +174,7 @@ std::pair<std::string, std::vector<std::string>> createdTable(std::string_view e
     part += c;
   }
   takePart();
-  return {lower(match[1]), columns};
+  return { lower(match[1]), columns };
 }
 
 std::string readFile(const std::string& path)
@@ -173,8 +189,8 @@ std::string readFile(const std::string& path)
 }
 
 // Entries that fail by design on a database that went through the list in order.
-const std::set<std::size_t> kRepeatedColumns = {53, 92, 93, 115, 189, 190, 195, 196, 234};
-const std::set<std::size_t> kDisabled = {94, 152};
+const std::set<std::size_t> kRepeatedColumns = { 53, 92, 93, 115, 189, 190, 195, 196, 234 };
+const std::set<std::size_t> kDisabled = { 94, 152 };
 
 // ---------------------------------------------------------------------------
 // The list as text.
@@ -198,10 +214,11 @@ TEST(ListaScriptsSistema, HoldsTheStatementsInTheirPlaces)
     }
   }
   // Only the two data updates end with a semicolon; the first also with a blank.
-  EXPECT_EQ(withSemicolon, (std::set<std::size_t>{87, 222}));
+  EXPECT_EQ(withSemicolon, (std::set<std::size_t>{ 87, 222 }));
   EXPECT_EQ(lista[87], "update integracao_prazo set inp_ds_tipo_pagamento = inp_tipo_pagamento; ");
-  EXPECT_EQ(lista[222],
-            "UPDATE public.abastecimentos SET abt_bl_sou_tag = false WHERE abt_bl_sou_tag IS NULL;");
+  EXPECT_EQ(
+    lista[222],
+    "UPDATE public.abastecimentos SET abt_bl_sou_tag = false WHERE abt_bl_sou_tag IS NULL;");
   EXPECT_EQ(lista[0].rfind("CREATE INDEX CONCURRENTLY itemped_vei_cd_mesa_idx ", 0), 0u);
   EXPECT_NE(lista[5].find("RAISE EXCEPTION 'Abastecimento Fracionado não pode ser alterado!'"),
             std::string_view::npos);
@@ -217,12 +234,12 @@ TEST(ListaScriptsSistema, KindsTallyWithTheCatalogue)
     ++tally[kind];
   }
   const std::map<Kind, int> expected = {
-    {Kind::AddColumn, 175},     {Kind::CreateTable, 23},    {Kind::CreateIndex, 9},
-    {Kind::DropIndex, 1},       {Kind::TriggerFunction, 3}, {Kind::CreateTrigger, 3},
-    {Kind::DropTrigger, 2},     {Kind::Nullability, 10},    {Kind::TypeChange, 5},
-    {Kind::DefaultChange, 1},   {Kind::PrimaryKey, 2},      {Kind::ForeignKey, 2},
-    {Kind::DropColumn, 1},      {Kind::Sequence, 1},        {Kind::DataUpdate, 2},
-    {Kind::Disabled, 2},
+    { Kind::AddColumn, 175 },   { Kind::CreateTable, 23 },    { Kind::CreateIndex, 9 },
+    { Kind::DropIndex, 1 },     { Kind::TriggerFunction, 3 }, { Kind::CreateTrigger, 3 },
+    { Kind::DropTrigger, 2 },   { Kind::Nullability, 10 },    { Kind::TypeChange, 5 },
+    { Kind::DefaultChange, 1 }, { Kind::PrimaryKey, 2 },      { Kind::ForeignKey, 2 },
+    { Kind::DropColumn, 1 },    { Kind::Sequence, 1 },        { Kind::DataUpdate, 2 },
+    { Kind::Disabled, 2 },
   };
   for (const auto& [kind, count] : expected) {
     EXPECT_EQ(tally[kind], count) << kindName(kind);
@@ -288,16 +305,17 @@ public:
   explicit Session(const testsupport::PgTestDatabase& db)
   {
     const std::string port = std::to_string(db.server().port);
-    const char* keys[] = {"host",     "port",           "dbname", "user", "application_name",
-                          "options",  "client_encoding", nullptr};
-    const char* values[] = {db.server().host.c_str(),
-                            port.c_str(),
-                            db.name().c_str(),
-                            "postgres",
-                            "ListaScriptsSistema_test",
-                            "-c DateStyle=ISO,DMY -c standard_conforming_strings=on",
-                            "UTF8",
-                            nullptr};
+    const char* keys[] = {
+      "host", "port", "dbname", "user", "application_name", "options", "client_encoding", nullptr
+    };
+    const char* values[] = { db.server().host.c_str(),
+                             port.c_str(),
+                             db.name().c_str(),
+                             "postgres",
+                             "ListaScriptsSistema_test",
+                             "-c DateStyle=ISO,DMY -c standard_conforming_strings=on",
+                             "UTF8",
+                             nullptr };
     m_conn.reset(PQconnectdbParams(keys, values, 0));
     if (PQstatus(m_conn.get()) != CONNECTION_OK) {
       throw std::runtime_error(std::string("connect: ") + PQerrorMessage(m_conn.get()));
@@ -373,12 +391,12 @@ protected:
     try {
       s_db = std::make_unique<testsupport::PgTestDatabase>("scripts");
       s_session = std::make_unique<Session>(*s_db);
-      s_session->exec(readFile(std::string(BRANTIX_TEST_FIXTURES_DIR) +
-                               "/scripts/ListaScriptsSistema_base.sql"));
+      s_session->exec(
+        readFile(std::string(BRANTIX_TEST_FIXTURES_DIR) + "/scripts/ListaScriptsSistema_base.sql"));
       // Rows that the data updates must carry over, put in just before them.
       const std::map<std::size_t, std::string> before = {
-        {87, "INSERT INTO integracao_prazo (inp_tipo_pagamento) VALUES ('D')"},
-        {222, "INSERT INTO abastecimentos (bomba, abt_bl_sou_tag) VALUES ('07', NULL)"},
+        { 87, "INSERT INTO integracao_prazo (inp_tipo_pagamento) VALUES ('D')" },
+        { 222, "INSERT INTO abastecimentos (bomba, abt_bl_sou_tag) VALUES ('07', NULL)" },
       };
       const auto lista = ListaScriptsSistema();
       for (std::size_t id = 0; id < lista.size(); ++id) {
@@ -464,41 +482,44 @@ TEST_F(ListaScriptsSistemaDb, ColumnsEndWithTheirTypesAndConstraints)
   };
   // Columns touched more than once, or whose last form is easy to get wrong.
   const Expected cases[] = {
-    {"sistema_registro", "sre_bl_aplicacao", "boolean", "f", ""},
-    {"movimento.prevenda", "pve_ds_inscricao_estadual", "character varying(20)", "f", ""},
-    {"preset_bico_bomba", "pbb_cd_tipo_preset", "integer", "f", "1"},
-    {"caixa_movimento", "cmo_cd_plano_conta", "integer", "f", ""},
-    {"empresa", "unn_ts_bloqueio_consumo_indevido", "timestamp without time zone", "t", "now()"},
-    {"empresa", "unn_bl_calcula_abast_preco_painel", "boolean", "t", "false"},
-    {"empresa", "pfi_cd_crt", "integer", "t", "0"},
-    {"abastecimento_pre_pago", "abp_ds_placa", "character varying", "f", ""},
-    {"abastecimento_pre_pago", "abp_cd_km", "integer", "f", ""},
-    {"abastecimento_pre_pago", "abp_ds_cpf_cnpj", "character varying", "f", ""},
+    { "sistema_registro", "sre_bl_aplicacao", "boolean", "f", "" },
+    { "movimento.prevenda", "pve_ds_inscricao_estadual", "character varying(20)", "f", "" },
+    { "preset_bico_bomba", "pbb_cd_tipo_preset", "integer", "f", "1" },
+    { "caixa_movimento", "cmo_cd_plano_conta", "integer", "f", "" },
+    { "empresa", "unn_ts_bloqueio_consumo_indevido", "timestamp without time zone", "t", "now()" },
+    { "empresa", "unn_bl_calcula_abast_preco_painel", "boolean", "t", "false" },
+    { "empresa", "pfi_cd_crt", "integer", "t", "0" },
+    { "abastecimento_pre_pago", "abp_ds_placa", "character varying", "f", "" },
+    { "abastecimento_pre_pago", "abp_cd_km", "integer", "f", "" },
+    { "abastecimento_pre_pago", "abp_ds_cpf_cnpj", "character varying", "f", "" },
     // the float4 columns stay: their numeric repeats fail
-    {"venda_item_voucher", "viv_vl_taxa_total", "real", "f", ""},
-    {"venda_item_voucher", "viv_vl_taxa", "real", "f", ""},
-    {"fipe", "fip_ds_modelo", "character varying", "f", ""},
-    {"fipe", "flp_ts_evento", "timestamp(0) without time zone", "t", "CURRENT_TIMESTAMP"},
-    {"promocao", "prm_cd_dias_semana", "character varying(15)", "f",
-     "'[0,1,2,3,4,5,6]'::character varying"},
-    {"configuracao_painel", "cop_cd_zona_camera", "integer", "t", ""},
-    {"leitura_placa", "lpl_ds_bico", "character varying", "f", ""},
-    {"leitura_placa", "lpl_ds_placa", "character varying(8)", "f", ""},
-    {"venda_abasteceai", "vab_ds_qr_code", "character varying", "f", ""},
-    {"venda_abasteceai", "vab_ds_id_transacao", "character varying", "f", ""},
-    {"itemped", "vei_vl_cbs", "numeric(18,2)", "t", "0"},
-    {"itemped", "vei_vl_ibs", "numeric(18,2)", "t", "0"},
-    {"itemped", "vei_vl_aliquota_ibs", "numeric(18,4)", "t", "0"},
-    {"itemped", "vei_vl_reducao_aliquota_ibs", "numeric(18,4)", "t", "0"},
-    {"cbs_ibs_classificacao_tributaria", "cic_ds_cst", "character varying(10)", "f", ""},
-    {"abastecimentos", "abt_bl_sou_tag", "boolean", "t", "false"},
-    {"ordem_pagamento", "ord_ds_cnpj_cpf", "character varying(20)", "f", ""},
-    {"ordem_pagamento", "ord_ds_favorecido", "character varying(100)", "f", ""},
-    {"ordem_pagamento", "ord_ds_agencia", "character varying(10)", "f", ""},
-    {"ordem_pagamento", "ord_ds_conta_favorecido", "character varying(20)", "f", ""},
-    {"ordem_pagamento", "ord_cd_banco", "integer", "f", ""},
-    {"sangria_caixa", "san_ds_numero_documento", "character varying(50)", "f", ""},
-    {"impressora_disparo", "imd_bl_pedido_cozinha", "boolean", "t", "false"},
+    { "venda_item_voucher", "viv_vl_taxa_total", "real", "f", "" },
+    { "venda_item_voucher", "viv_vl_taxa", "real", "f", "" },
+    { "fipe", "fip_ds_modelo", "character varying", "f", "" },
+    { "fipe", "flp_ts_evento", "timestamp(0) without time zone", "t", "CURRENT_TIMESTAMP" },
+    { "promocao",
+      "prm_cd_dias_semana",
+      "character varying(15)",
+      "f",
+      "'[0,1,2,3,4,5,6]'::character varying" },
+    { "configuracao_painel", "cop_cd_zona_camera", "integer", "t", "" },
+    { "leitura_placa", "lpl_ds_bico", "character varying", "f", "" },
+    { "leitura_placa", "lpl_ds_placa", "character varying(8)", "f", "" },
+    { "venda_abasteceai", "vab_ds_qr_code", "character varying", "f", "" },
+    { "venda_abasteceai", "vab_ds_id_transacao", "character varying", "f", "" },
+    { "itemped", "vei_vl_cbs", "numeric(18,2)", "t", "0" },
+    { "itemped", "vei_vl_ibs", "numeric(18,2)", "t", "0" },
+    { "itemped", "vei_vl_aliquota_ibs", "numeric(18,4)", "t", "0" },
+    { "itemped", "vei_vl_reducao_aliquota_ibs", "numeric(18,4)", "t", "0" },
+    { "cbs_ibs_classificacao_tributaria", "cic_ds_cst", "character varying(10)", "f", "" },
+    { "abastecimentos", "abt_bl_sou_tag", "boolean", "t", "false" },
+    { "ordem_pagamento", "ord_ds_cnpj_cpf", "character varying(20)", "f", "" },
+    { "ordem_pagamento", "ord_ds_favorecido", "character varying(100)", "f", "" },
+    { "ordem_pagamento", "ord_ds_agencia", "character varying(10)", "f", "" },
+    { "ordem_pagamento", "ord_ds_conta_favorecido", "character varying(20)", "f", "" },
+    { "ordem_pagamento", "ord_cd_banco", "integer", "f", "" },
+    { "sangria_caixa", "san_ds_numero_documento", "character varying(50)", "f", "" },
+    { "impressora_disparo", "imd_bl_pedido_cozinha", "boolean", "t", "false" },
   };
   for (const auto& c : cases) {
     const auto found = session().rows(
@@ -509,7 +530,7 @@ TEST_F(ListaScriptsSistemaDb, ColumnsEndWithTheirTypesAndConstraints)
                   "WHERE a.attrelid = '") +
       c.table + "'::regclass AND a.attname = '" + c.column + "' AND NOT a.attisdropped");
     ASSERT_EQ(found.size(), 1u) << c.table << "." << c.column;
-    EXPECT_EQ(found[0], (std::vector<std::string>{c.type, c.notNull, c.defaultValue}))
+    EXPECT_EQ(found[0], (std::vector<std::string>{ c.type, c.notNull, c.defaultValue }))
       << c.table << "." << c.column;
   }
 }
@@ -518,22 +539,22 @@ TEST_F(ListaScriptsSistemaDb, IndexesKeysAndSequenceExist)
 {
   const std::pair<const char*, const char*> indexes[] = {
     // name, unique
-    {"itemped_vei_cd_mesa_idx", "f"},
-    {"pedido_ven_cd_pre_pago_tarvex_idx", "f"},
-    {"fipe_idx_fip_ds_placa", "t"},
-    {"idx_abastecimentos_bomba_data", "f"},
-    {"idx_leitura_placa_bico_ts_desc", "f"},
-    {"idx_bombas_device", "f"},
-    {"idx_bombas_zona", "f"},
-    {"creditoscliente_integridade_idx", "t"},
-    {"idx_abastecimentos_placa_ts", "f"},
+    { "itemped_vei_cd_mesa_idx", "f" },
+    { "pedido_ven_cd_pre_pago_tarvex_idx", "f" },
+    { "fipe_idx_fip_ds_placa", "t" },
+    { "idx_abastecimentos_bomba_data", "f" },
+    { "idx_leitura_placa_bico_ts_desc", "f" },
+    { "idx_bombas_device", "f" },
+    { "idx_bombas_zona", "f" },
+    { "creditoscliente_integridade_idx", "t" },
+    { "idx_abastecimentos_placa_ts", "f" },
   };
   for (const auto& [name, unique] : indexes) {
     // A concurrent build that broke off leaves an invalid index behind.
     EXPECT_EQ(session().rows(std::string("SELECT indisunique, indisvalid FROM pg_index "
                                          "WHERE indexrelid = '") +
                              name + "'::regclass"),
-              (std::vector<std::vector<std::string>>{{unique, "t"}}))
+              (std::vector<std::vector<std::string>>{ { unique, "t" } }))
       << name;
   }
   EXPECT_NE(session()
@@ -542,11 +563,11 @@ TEST_F(ListaScriptsSistemaDb, IndexesKeysAndSequenceExist)
             std::string::npos);
 
   const std::pair<const char*, const char*> constraints[] = {
-    {"pdv_espelho_cd_pdv_fkey", "f"},
-    {"tela_espelho_imagem_pdv_ds_referencia_fk", "f"},
-    {"fipe_pkey", "p"},
-    {"leitura_placa_pkey", "p"},
-    {"parametros_sefaz_pkey", "p"},
+    { "pdv_espelho_cd_pdv_fkey", "f" },
+    { "tela_espelho_imagem_pdv_ds_referencia_fk", "f" },
+    { "fipe_pkey", "p" },
+    { "leitura_placa_pkey", "p" },
+    { "parametros_sefaz_pkey", "p" },
   };
   for (const auto& [name, type] : constraints) {
     EXPECT_EQ(session().scalar(std::string("SELECT contype FROM pg_constraint WHERE conname = '") +
@@ -556,8 +577,8 @@ TEST_F(ListaScriptsSistemaDb, IndexesKeysAndSequenceExist)
   }
   // The parking tables reference their product and their control inline.
   const std::pair<const char*, const char*> references[] = {
-    {"controle_estacionamento", "produtos"},
-    {"controle_estacionamento_tempo", "controle_estacionamento"},
+    { "controle_estacionamento", "produtos" },
+    { "controle_estacionamento_tempo", "controle_estacionamento" },
   };
   for (const auto& [table, referenced] : references) {
     EXPECT_EQ(session().scalar(std::string("SELECT confrelid::regclass FROM pg_constraint "
@@ -579,17 +600,20 @@ TEST_F(ListaScriptsSistemaDb, SplitFuellingKeepsItsState)
 {
   session().exec("INSERT INTO abastecimentos (controle, bomba, imprimiu) "
                  "VALUES (9001, '01', 'F'), (9002, '01', NULL)");
-  for (const char* change : {"imprimiu = 'S'", "imprimiu = NULL"}) {
+  for (const char* change : { "imprimiu = 'S'", "imprimiu = NULL" }) {
     const auto outcome =
       session().run(std::string("UPDATE abastecimentos SET ") + change + " WHERE controle = 9001");
     EXPECT_FALSE(outcome.ok) << change;
     EXPECT_EQ(outcome.message, "Abastecimento Fracionado não pode ser alterado!") << change;
   }
-  EXPECT_TRUE(session().run("UPDATE abastecimentos SET imprimiu = 'F', bomba = '02' "
-                            "WHERE controle = 9001")
+  EXPECT_TRUE(session()
+                .run("UPDATE abastecimentos SET imprimiu = 'F', bomba = '02' "
+                     "WHERE controle = 9001")
                 .ok);
   EXPECT_TRUE(session().run("UPDATE abastecimentos SET imprimiu = 'S' WHERE controle = 9002").ok);
-  EXPECT_EQ(session().scalar("SELECT imprimiu FROM abastecimentos WHERE controle = 9001"), "F");
+  EXPECT_EQ(session().scalar("SELECT imprimiu || bomba FROM abastecimentos WHERE controle = 9001"),
+            "F02");
+  EXPECT_EQ(session().scalar("SELECT imprimiu FROM abastecimentos WHERE controle = 9002"), "S");
 }
 
 TEST_F(ListaScriptsSistemaDb, ClippingFunctionsCutTextToTheColumnLengths)
@@ -613,23 +637,41 @@ TEST_F(ListaScriptsSistemaDb, ClippingFunctionsCutTextToTheColumnLengths)
     }
   };
 
-  checkCut("clientes", {{"cli_nome_a", 60}, {"cli_rsocial_a", 60}, {"telefone", 15},
-                        {"fax", 15},        {"endereco", 35},      {"bairro", 20},
-                        {"cidade", 40},     {"estado", 3},         {"cep", 10},
-                        {"obs", 35},        {"contato", 35},       {"cgc", 20},
-                        {"inscest", 20},    {"cpf", 15},           {"celular", 15}});
+  checkCut("clientes",
+           { { "cli_nome_a", 60 },
+             { "cli_rsocial_a", 60 },
+             { "telefone", 15 },
+             { "fax", 15 },
+             { "endereco", 35 },
+             { "bairro", 20 },
+             { "cidade", 40 },
+             { "estado", 3 },
+             { "cep", 10 },
+             { "obs", 35 },
+             { "contato", 35 },
+             { "cgc", 20 },
+             { "inscest", 20 },
+             { "cpf", 15 },
+             { "celular", 15 } });
 
   // The list attaches no trigger to the delivery-address function; attach one here.
   session().exec("CREATE TRIGGER test_pedido_endereco_clip BEFORE INSERT ON pedido_endereco "
                  "FOR EACH ROW EXECUTE FUNCTION trg_pedido_endereco_clip()");
   checkCut("pedido_endereco",
-           {{"pee_ds_cep", 10},          {"pee_ds_bairro", 40},
-            {"pee_ds_cidade", 60},       {"pee_ds_endereco", 60},
-            {"pee_ds_cnpj_cpf", 20},     {"pee_ds_cliente_nome", 60},
-            {"pee_ds_telefone", 15},     {"pee_ds_celular", 15},
-            {"pee_ds_email", 100},       {"pee_ds_contato", 100},
-            {"pee_ds_numero", 10},       {"pee_ds_complemento", 60},
-            {"pee_ds_inscricao_estadual", 20}, {"pee_ds_tipo_logradouro", 60}});
+           { { "pee_ds_cep", 10 },
+             { "pee_ds_bairro", 40 },
+             { "pee_ds_cidade", 60 },
+             { "pee_ds_endereco", 60 },
+             { "pee_ds_cnpj_cpf", 20 },
+             { "pee_ds_cliente_nome", 60 },
+             { "pee_ds_telefone", 15 },
+             { "pee_ds_celular", 15 },
+             { "pee_ds_email", 100 },
+             { "pee_ds_contato", 100 },
+             { "pee_ds_numero", 10 },
+             { "pee_ds_complemento", 60 },
+             { "pee_ds_inscricao_estadual", 20 },
+             { "pee_ds_tipo_logradouro", 60 } });
 }
 
 } // namespace
