@@ -224,7 +224,7 @@ TEST(ListaScriptsSistema, HoldsTheStatementsInTheirPlaces)
             std::string_view::npos);
 }
 
-TEST(ListaScriptsSistema, KindsTallyWithTheCatalogue)
+TEST(ListaScriptsSistema, KindsTallyByChange)
 {
   const auto lista = ListaScriptsSistema();
   std::map<Kind, int> tally;
