@@ -182,6 +182,7 @@ Outgoing buildOutgoing(const HttpRequest& request, HttpMethod method)
   out.url = request.url();
 
   bool callerContentType = false;
+  bool callerAccept = false;
   std::string form;
   const HttpParameter* body = nullptr;
   for (const auto& p : request.parameters()) {
@@ -196,6 +197,7 @@ Outgoing buildOutgoing(const HttpRequest& request, HttpMethod method)
           throw EHttpRequestError("Header \"" + p.name + "\" holds a line break or a NUL");
         }
         callerContentType = callerContentType || equalsIgnoringAsciiCase(p.name, "Content-Type");
+        callerAccept = callerAccept || equalsIgnoringAsciiCase(p.name, "Accept");
         out.headers.push_back({ p.name, p.value });
         break;
       case ParamKind::FormField:
@@ -228,7 +230,7 @@ Outgoing buildOutgoing(const HttpRequest& request, HttpMethod method)
   if (out.body && !callerContentType) {
     out.headers.push_back({ "Content-Type", contentType });
   }
-  if (!request.accept.empty()) {
+  if (!request.accept.empty() && !callerAccept) {
     out.headers.push_back({ "Accept", request.accept });
   }
   return out;
