@@ -150,7 +150,7 @@ void checkTarget(const Target& t)
 bool isTokenChar(unsigned char c)
 {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-         std::strchr("!#$%&'*+-.^_`|~", c) != nullptr;
+         (c != 0 && std::strchr("!#$%&'*+-.^_`|~", c) != nullptr);
 }
 
 struct Header
@@ -583,6 +583,8 @@ DownloadResult HttpClient::download(const HttpRequest& request,
 {
   Outgoing out = buildOutgoing(request, HttpMethod::Get);
   out.body.reset();
+  std::erase_if(out.headers,
+                [](const Header& x) { return equalsIgnoringAsciiCase(x.name, "Content-Type"); });
   checkTarget(parseTarget(out.url)); // a refused address creates no file
 
   struct Fd

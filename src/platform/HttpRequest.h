@@ -75,16 +75,19 @@ public:
   std::string baseUrl;
   /// Path below the base address, e.g. "{rotina}/{funcao}"; may be empty.
   std::string resource;
-  /// Bounds the whole exchange: connection set-up and the wait for the complete reply.
+  /// Bounds the whole exchange: connection set-up and the wait for the complete
+  /// reply. Running out raises EHttpTimeoutError.
   std::chrono::milliseconds timeout{ 30000 };
   /// Bounds the connection set-up (TCP and TLS) alone; never longer than `timeout`.
-  /// Unset, `timeout` bounds it.
+  /// Unset, `timeout` bounds it. A connect and a read time-out of N ms each are
+  /// `connectTimeout` N and `timeout` 2N.
   std::optional<std::chrono::milliseconds> connectTimeout;
   AcceptEncoding acceptEncoding = AcceptEncoding::Gzip;
   /// Value of the Accept header; empty sends "*/*".
   std::string accept;
   Redirects redirects = Redirects::Return;
-  /// A reply body (decoded) longer than this raises EHttpSizeLimitError.
+  /// A reply body (decoded) longer than this raises EHttpSizeLimitError, so that a
+  /// broken or hostile peer cannot fill the memory.
   std::size_t maxResponseBytes = 32 * 1024 * 1024;
   /// Free for the caller; the client ignores it.
   int tag = 0;

@@ -307,6 +307,10 @@ TEST_F(HttpClientTest, RequestsThatCannotBeSentAsBuiltAreRefusedBeforeSending)
   badName.setHeader("Bad Name", "1");
   EXPECT_THROW(client.send(badName), plat::EHttpRequestError);
 
+  auto nul = request(HttpMethod::Get, "x");
+  nul.setHeader(std::string("X\0Y", 3), "1");
+  EXPECT_THROW(client.send(nul), plat::EHttpRequestError);
+
   auto both = request(HttpMethod::Post, "x");
   both.setBody("{}", "application/json");
   both.addParameter("f", "1", ParamKind::FormField);
