@@ -80,8 +80,9 @@ void FormatSettings::setLongTimeFormat(std::string format)
 
 FormatSettings& formatSettings()
 {
-  static FormatSettings settings;
-  return settings;
+  // Never destroyed: threads that log may still read it while the process exits.
+  static FormatSettings* settings = new FormatSettings;
+  return *settings;
 }
 
 } // namespace plat
