@@ -10,13 +10,13 @@ TEST(CommandLine, ReadsTheProcessArgumentsUntilTheyAreSet)
   ASSERT_FALSE(fromProc.empty());
   EXPECT_EQ(fromProc.front().rfind("--gtest", 0), 0u);
 
-  plat::setArguments({"DEBUG", "LOGANTIGO"});
-  EXPECT_EQ(plat::arguments(), (std::vector<std::string>{"DEBUG", "LOGANTIGO"}));
+  plat::setArguments({ "DEBUG", "LOGANTIGO" });
+  EXPECT_EQ(plat::arguments(), (std::vector<std::string>{ "DEBUG", "LOGANTIGO" }));
   char a0[] = "prog";
   char a1[] = "CONFIG";
-  char* argv[] = {a0, a1, nullptr};
+  char* argv[] = { a0, a1, nullptr };
   plat::setArguments(2, argv);
-  EXPECT_EQ(plat::arguments(), (std::vector<std::string>{"CONFIG"}));
+  EXPECT_EQ(plat::arguments(), (std::vector<std::string>{ "CONFIG" }));
 }
 
 TEST(Debugger, NoTracerMeansNoDebugger)
