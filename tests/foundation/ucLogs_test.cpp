@@ -379,6 +379,7 @@ TEST_F(Logs, EnqueueingDoesNotWaitForTheDisk)
   ASSERT_EQ(::mkfifo(root.file(kLog).c_str(), 0644), 0);
   const int reader = ::open(root.file(kLog).c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
+  std::thread drain;
   {
     TFastLogger logger(plat::dirName(root.file(kLog)), "ZelvaroMovipagIntegracao", 10);
     const std::string line(100, 'p');
@@ -389,16 +390,17 @@ TEST_F(Logs, EnqueueingDoesNotWaitForTheDisk)
     });
     const bool done = producer.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
     EXPECT_TRUE(done) << "Log() waited for the blocked writer";
-    // Drain the pipe so the writer and the destructor can finish.
+    // Drain the pipe so the writer and the destructor can finish; the read
+    // ends when the logger closes its end.
     ::fcntl(reader, F_SETFL, 0);
-    std::thread drain([&] {
+    drain = std::thread([reader] {
       char buffer[65536];
       while (::read(reader, buffer, sizeof buffer) > 0) {
       }
     });
     producer.wait();
-    drain.detach();
   }
+  drain.join();
   ::close(reader);
 }
 

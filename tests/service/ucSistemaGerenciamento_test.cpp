@@ -72,6 +72,9 @@ TEST_F(InicializarSistema, ChoosesTheLoggerFromTheArgumentAndPdvIni)
 
 TEST_F(InicializarSistema, FillsTheDescriptorOnceAndIsHarmlessAgain)
 {
+  if (Aplicacao) {
+    Aplicacao->AppDef.FileVersion.clear(); // as before the first start of the process
+  }
   TSistemaGerenciamento::InicializarSistema();
   ASSERT_NE(Aplicacao, nullptr);
   EXPECT_EQ(Aplicacao->AppDef.FileVersion, "26.04.1.1");
