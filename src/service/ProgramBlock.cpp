@@ -33,6 +33,8 @@ int runProgram(const std::vector<std::string>& arguments)
 {
   TSistemaGerenciamento::InicializarSistema();
   const StartMode mode = chooseStartMode(arguments);
+  // A leak report at exit, which a debugger run switched on, is the job of the
+  // sanitizer build here (scripts/test runs every test under it).
   int exitCode = 0;
   switch (mode) {
     case StartMode::Version:
