@@ -152,12 +152,13 @@ bool ConfiguraRecuperacaoServico(std::string_view psServico, const AvisoErroSist
   } catch (const std::exception& e) {
     GravaLogErro("ConfiguraRecuperacaoServico: " + std::string(psServico) + " - " + e.what());
   }
-  const std::string texto = "Não foi possivel colocar as configurações de Recuperação.\r\n"
-                            "Favor fazer manualmente.";
+  const std::string primeira = "Não foi possivel colocar as configurações de Recuperação.";
+  const std::string segunda = "Favor fazer manualmente.";
   if (aviso) {
-    aviso(TituloAplicacao(), texto);
+    aviso(TituloAplicacao(), primeira + "\r\n" + segunda);
   } else {
-    GravaLog(texto);
+    // One log line per entry: the line break becomes a blank.
+    GravaLog(primeira + " " + segunda);
   }
   return false;
 }
