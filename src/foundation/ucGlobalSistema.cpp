@@ -1,8 +1,10 @@
 #include "foundation/ucGlobalSistema.h"
 
 #include "foundation/ucGlobal.h"
+#include "platform/DeploymentSettings.h"
 #include "platform/Exception.h"
 #include "platform/Files.h"
+#include "platform/HttpClient.h"
 #include "platform/Network.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
@@ -336,6 +338,30 @@ std::string GetIPLocal()
     (endereco.loopback ? loopback : escolhido) = endereco.address;
   }
   return escolhido.empty() ? loopback : escolhido;
+}
+
+std::string GetIPPublico()
+{
+  try {
+    const std::string endereco = plat::DeploymentSettings::load().urlIpPublico;
+    if (endereco.empty()) {
+      return {};
+    }
+    plat::HttpRequest pedido(endereco, plat::HttpMethod::Get);
+    // 2000 ms to connect and 2000 ms to read the reply.
+    pedido.connectTimeout = std::chrono::milliseconds(2000);
+    pedido.timeout = std::chrono::milliseconds(4000);
+    // An address is at most 15 characters: a longer reply is something else.
+    pedido.maxResponseBytes = 256;
+    const auto resposta = plat::HttpClient().send(pedido);
+    if (!resposta.isSuccess()) {
+      return {};
+    }
+    const std::string ip = plat::trim(resposta.body);
+    return plat::isValidIPv4(ip) ? ip : std::string();
+  } catch (...) {
+    return {};
+  }
 }
 
 std::string GetMacAddress(int piIndice)

@@ -1,8 +1,10 @@
 #include "foundation/ucGlobal.h"
 #include "foundation/ucGlobalSistema.h"
 #include "foundation/ucUtilsDB.h"
+#include "platform/DeploymentSettings.h"
 #include "platform/Network.h"
 #include "platform/Paths.h"
+#include "support/FakeHttpServer.h"
 #include "support/FakeSystemctl.h"
 #include "support/LogMessages.h"
 #include "support/PgTestDatabase.h"
@@ -478,6 +480,52 @@ TEST_F(SystemHelpers, ComputerNameAndLocalAddress)
     }
     EXPECT_TRUE(listed) << ip;
   }
+}
+
+TEST_F(SystemHelpers, PublicAddressOnlyWhenTheReplyIsAnAddress)
+{
+  EXPECT_EQ(GetIPPublico(), "") << "no echo endpoint set";
+
+  testsupport::FakeHttpServer server;
+  plat::writeDeploymentSetting("SERVICOS", "URL_IP_PUBLICO", server.baseUrl() + "ip");
+  using testsupport::FakeReply;
+  const struct
+  {
+    FakeReply reply;
+    std::string expected;
+  } cases[] = {
+    { FakeReply::text(200, "203.0.113.7"), "203.0.113.7" },
+    { FakeReply::text(200, " 198.51.100.20\r\n"), "198.51.100.20" },
+    { FakeReply::text(200, "<html><body>203.0.113.7</body></html>"), "" },
+    { FakeReply::text(200, std::string(100000, '1')), "" },
+    { FakeReply::text(200, "203.0.113.7\n" + std::string(1000, ' ')), "" },
+    { FakeReply::text(200, "2001:db8::1"), "" },
+    { FakeReply::text(200, "203.0.113.256"), "" },
+    { FakeReply::text(200, ""), "" },
+    { FakeReply::text(500, "203.0.113.7"), "" },
+    { FakeReply::text(302, "203.0.113.7"), "" },
+  };
+  for (const auto& c : cases) {
+    server.reply("GET", "/ip", c.reply);
+    EXPECT_EQ(GetIPPublico(), c.expected) << c.reply.status << " " << c.reply.body.substr(0, 40);
+  }
+  FakeReply gz = FakeReply::text(200, "192.0.2.44\n");
+  gz.gzip = true;
+  server.reply("GET", "/ip", gz);
+  EXPECT_EQ(GetIPPublico(), "192.0.2.44");
+  EXPECT_EQ(server.requests().back().method, "GET");
+
+  // A reply that never comes: empty within the connect and read limits.
+  FakeReply late = FakeReply::text(200, "203.0.113.7");
+  late.delay = 30s;
+  server.reply("GET", "/ip", late);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(GetIPPublico(), "");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 6s);
+
+  // Plain http to an outside address is refused before any connection.
+  plat::writeDeploymentSetting("SERVICOS", "URL_IP_PUBLICO", "http://192.0.2.1/ip");
+  EXPECT_EQ(GetIPPublico(), "");
 }
 
 // ---------------------------------------------------------------------------
