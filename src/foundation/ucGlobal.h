@@ -212,3 +212,7 @@ std::string CodificaXorHex(std::string_view psTexto);
 
 /// The same with the key given.
 std::string CodificaXorHex(std::string_view psTexto, std::string_view psChave);
+
+// The unit's routines that reach outside the process (restart, network identity,
+// service look-up, table and connection look-ups).
+#include "foundation/ucGlobalSistema.h" // IWYU pragma: export
