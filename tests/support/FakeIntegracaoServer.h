@@ -65,6 +65,7 @@ public:
   /// stops). The state changes when the request arrives, as on a server that is slow
   /// to answer: a read mark whose client gave up has still removed its transaction.
   void delay(sandbox::Call call, std::chrono::milliseconds delay);
+  /// Drops every script and delay: normal answers again.
   void clearScripts();
   void setGzip(IntegracaoGzip gzip);
 
