@@ -412,7 +412,9 @@ TEST_F(Logs, LoggingWhileTheLoggerIsFreedLosesNothing)
   std::vector<std::thread> threads;
   for (int t = 0; t < 4; ++t) {
     threads.emplace_back([&, t] {
-      for (int i = 0; !stop || i < 200; ++i) {
+      // Capped well below the 10 MiB rotation size: every line must stay in the
+      // one file this test counts, however slow the machine makes the rounds.
+      for (int i = 0; (!stop || i < 200) && i < 50000; ++i) {
         GravaLog("t" + std::to_string(t) + " " + std::to_string(i));
         ++written;
       }
