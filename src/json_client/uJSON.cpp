@@ -679,7 +679,7 @@ std::string TJSONObject::valueToString(const TZAbstractObject* value, int indent
 
 TJSONObject::TJSONObject(std::string_view text) : TJSONObject()
 {
-  JSONTokener x{std::string(text)};
+  JSONTokener x(JSONTokener::Borrowed{}, text);
   parse(x);
 }
 
@@ -1022,7 +1022,7 @@ std::unique_ptr<TZAbstractObject> TJSONObject::deepCopy() const
 
 TJSONArray::TJSONArray(std::string_view text) : TJSONArray()
 {
-  JSONTokener x{std::string(text)};
+  JSONTokener x(JSONTokener::Borrowed{}, text);
   parse(x);
 }
 
@@ -1333,7 +1333,28 @@ private:
   JSONTokener& m_x;
 };
 
-JSONTokener::JSONTokener(std::string s) : TZAbstractObject(Kind::Tokener), mySource(std::move(s))
+JSONTokener::JSONTokener(std::string s)
+  : TZAbstractObject(Kind::Tokener), myOwnText(std::move(s)), mySource(myOwnText)
+{
+  check();
+}
+
+JSONTokener::JSONTokener(Borrowed, std::string_view text)
+  : TZAbstractObject(Kind::Tokener), mySource(text)
+{
+  check();
+}
+
+JSONTokener::JSONTokener(const JSONTokener& other)
+  : TZAbstractObject(other)
+  , myOwnText(other.mySource)
+  , mySource(myOwnText)
+  , myIndex(other.myIndex)
+  , myDepth(0)
+{
+}
+
+void JSONTokener::check()
 {
   if (mySource.size() > kMaxTextBytes) {
     std::string message = "Text of ";
@@ -1422,7 +1443,7 @@ std::string JSONTokener::next(int n)
     throw syntaxError("Substring bounds error");
   }
   myIndex = end;
-  return mySource.substr(start, end - start);
+  return std::string(mySource.substr(start, end - start));
 }
 
 void JSONTokener::skipLine() noexcept
@@ -1513,8 +1534,8 @@ void JSONTokener::readEscape(std::string& out)
       // UTF-16 escapes of one character: a high surrogate and a low one.
       std::int32_t low = 0;
       if (myIndex + 6 <= mySource.size() && mySource[myIndex] == '\\' &&
-          mySource[myIndex + 1] == 'u' &&
-          code(std::string_view(mySource).substr(myIndex + 2, 4), low) && low >= 0xDC00 &&
+          mySource[myIndex + 1] == 'u' && code(mySource.substr(myIndex + 2, 4), low) &&
+          low >= 0xDC00 &&
           low <= 0xDFFF) {
         myIndex += 6;
         c32 = 0x10000 + ((c32 - 0xD800) << 10) + (static_cast<char32_t>(low) - 0xDC00);
@@ -1731,18 +1752,6 @@ Value JSONTokener::readValue()
   return std::make_unique<String_>(std::string(token));
 }
 
-std::string JSONTokener::readKey()
-{
-  const int c = nextCleanByte();
-  if (c == '"' || c == '\'') {
-    std::string key;
-    readString(c, key);
-    return key;
-  }
-  backByte();
-  return readValue()->toString();
-}
-
 char32_t JSONTokener::skipTo(char32_t to)
 {
   const std::size_t start = myIndex;
@@ -1772,7 +1781,7 @@ ParseException JSONTokener::syntaxError(std::string_view message) const
 std::size_t JSONTokener::position() const noexcept
 {
   const std::size_t consumed = std::min(myIndex, mySource.size());
-  return 1 + utf8::countChars(std::string_view(mySource).substr(0, consumed)) +
+  return 1 + utf8::countChars(mySource.substr(0, consumed)) +
          (myIndex > mySource.size() ? 1 : 0);
 }
 
@@ -1828,22 +1837,54 @@ int JSONTokener::dehexchar(char32_t c) noexcept
 // ---------------------------------------------------------------------------
 // Parsers
 
+/// The members or elements that one container has read so far: the top of one of
+/// the tokenizer's stacks, taken off again however the container's parse ends.
+template <class T>
+class JSONTokener::Scratch
+{
+public:
+  explicit Scratch(std::vector<T>& stack) : m_stack(stack), m_base(stack.size()) {}
+  ~Scratch() { m_stack.resize(m_base); }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+
+  void push(T item) { m_stack.push_back(std::move(item)); }
+  /// Moves the items read into `target`, sized exactly.
+  void moveTo(std::vector<T>& target)
+  {
+    target.reserve(target.size() + (m_stack.size() - m_base));
+    for (std::size_t i = m_base; i < m_stack.size(); ++i) {
+      target.push_back(std::move(m_stack[i]));
+    }
+  }
+
+private:
+  std::vector<T>& m_stack;
+  std::size_t m_base;
+};
+
 void TJSONObject::parse(JSONTokener& x)
 {
   JSONTokener::DepthGuard guard(x);
   if (x.nextCleanByte() != '{') {
     throw x.syntaxError("A TJSONObject must begin with \"{\"");
   }
+  JSONTokener::Scratch<Member> read(x.myMembers);
   for (;;) {
     int c = x.nextCleanByte();
     if (c == 0) {
       throw x.syntaxError("A TJSONObject must end with \"}\"");
     }
     if (c == '}') {
-      return;
+      break;
     }
-    x.backByte();
-    std::string key = x.readKey();
+    std::string key;
+    if (c == '"' || c == '\'') {
+      x.readString(c, key);
+    } else {
+      x.backByte();
+      key = x.readValue()->toString(); // a key is the text of any value
+    }
     c = x.nextCleanByte();
     if (c == '=') {
       if (x.nextByte() != '>') {
@@ -1853,19 +1894,20 @@ void TJSONObject::parse(JSONTokener& x)
       throw x.syntaxError("Expected a \":\" after a key");
     }
     Value value = x.readValue();
-    m_members.push_back({std::move(key), std::move(value)});
+    read.push({std::move(key), std::move(value)});
     c = x.nextCleanByte();
     if (c == ',' || c == ';') {
       if (x.nextCleanByte() == '}') {
-        return;
+        break;
       }
       x.backByte();
     } else if (c == '}') {
-      return;
+      break;
     } else {
       throw x.syntaxError("Expected a \",\" or \"}\"");
     }
   }
+  read.moveTo(m_members);
 }
 
 void TJSONArray::parse(JSONTokener& x)
@@ -1874,26 +1916,29 @@ void TJSONArray::parse(JSONTokener& x)
   if (x.nextCleanByte() != '[') {
     throw x.syntaxError("A TJSONArray must start with \"[\"");
   }
+  JSONTokener::Scratch<Value> read(x.myElements);
   for (;;) {
-    if (x.nextCleanByte() == ']') {
-      return;
+    // Reading the next clean character again after putting it back gives it again,
+    // so one read serves the end test, the empty-slot test and the value.
+    const int first = x.nextCleanByte();
+    if (first == ']') {
+      break;
     }
     x.backByte();
-    if (x.nextCleanByte() == ',') {
-      x.backByte();
-      m_values.push_back(nullptr);
+    if (first == ',') {
+      read.push(nullptr); // an empty slot: [,1]
     } else {
-      x.backByte();
-      m_values.push_back(x.readValue());
+      read.push(x.readValue());
     }
     const int c = x.nextCleanByte();
     if (c == ']') {
-      return;
+      break;
     }
     if (c != ',' && c != ';') {
       throw x.syntaxError("Expected a \",\" or \"]\"");
     }
   }
+  read.moveTo(m_values);
 }
 
 } // namespace ujson

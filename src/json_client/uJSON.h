@@ -373,6 +373,7 @@ public:
 
 private:
   friend class TJSONArray;
+  friend class JSONTokener;
   struct Member
   {
     std::string key;
@@ -504,6 +505,9 @@ public:
   /// Position 1 over `s`. Raises ParseException for a text that is not UTF-8 or is
   /// larger than kMaxTextBytes.
   explicit JSONTokener(std::string s);
+  /// A copy reads its own copy of the text from the same position.
+  JSONTokener(const JSONTokener& other);
+  JSONTokener& operator=(const JSONTokener&) = delete;
 
   /// True while the position is at most the length of the text plus 1.
   bool more() const noexcept;
@@ -548,12 +552,21 @@ public:
 
   /// Position (from 1) of the next character to read.
   std::size_t position() const noexcept;
-  const std::string& source() const noexcept { return mySource; }
+  std::string_view source() const noexcept { return mySource; }
 
 private:
   friend class TJSONObject;
   friend class TJSONArray;
   class DepthGuard;
+  template <class T>
+  class Scratch;
+
+  /// Reads a text that the caller keeps alive for the tokenizer's lifetime.
+  struct Borrowed
+  {
+  };
+  JSONTokener(Borrowed, std::string_view text);
+  void check();
 
   int nextByte() noexcept;
   void backByte() noexcept;
@@ -562,12 +575,16 @@ private:
   void readString(int quote, std::string& out);
   void readEscape(std::string& out);
   Value readValue();
-  std::string readKey();
   ParseException errorAt(std::string_view message, std::size_t offset) const;
 
-  std::string mySource;
+  std::string myOwnText;
+  std::string_view mySource;
   std::size_t myIndex = 0; ///< byte offset of the next byte; size()+1 once past the end
   int myDepth = 0;
+  // Members and elements of the containers being parsed, so that each container
+  // gets them in one allocation of the right size.
+  std::vector<TJSONObject::Member> myMembers;
+  std::vector<Value> myElements;
 };
 
 } // namespace ujson
