@@ -1356,6 +1356,7 @@ JSONTokener::JSONTokener(const JSONTokener& other)
 
 void JSONTokener::check()
 {
+  myKeyBudget = mySource.size();
   if (mySource.size() > kMaxTextBytes) {
     std::string message = "Text of ";
     numbers::appendInt(message, static_cast<std::int64_t>(mySource.size()));
@@ -1883,7 +1884,17 @@ void TJSONObject::parse(JSONTokener& x)
       x.readString(c, key);
     } else {
       x.backByte();
-      key = x.readValue()->toString(); // a key is the text of any value
+      const Value keyValue = x.readValue();
+      key = keyValue->toString(); // a key is the text of any value
+      if (keyValue->kind() == Kind::Object || keyValue->kind() == Kind::Array) {
+        // Quoting doubles the escapes at each level of objects used as keys
+        // inside keys, so a few hundred bytes could ask for gigabytes: the keys
+        // made of containers may not add up to more than the text itself.
+        if (key.size() > x.myKeyBudget) {
+          throw x.syntaxError("Key too long.");
+        }
+        x.myKeyBudget -= key.size();
+      }
     }
     c = x.nextCleanByte();
     if (c == '=') {

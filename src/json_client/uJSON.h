@@ -25,7 +25,8 @@
 // the text and the ten characters from that position. Secret values (tokens,
 // passwords) in the text are masked in that message. Texts that are not UTF-8,
 // larger than kMaxTextBytes or nested deeper than kMaxDepth are refused with a
-// ParseException too.
+// ParseException too, and so are keys made of objects or arrays whose texts add
+// up to more than the text itself (quoting nested keys would grow exponentially).
 //
 // One object, array or tokenizer is used by one thread at a time.
 
@@ -581,6 +582,7 @@ private:
   std::string_view mySource;
   std::size_t myIndex = 0; ///< byte offset of the next byte; size()+1 once past the end
   int myDepth = 0;
+  std::size_t myKeyBudget = 0; ///< bytes left for keys made of objects and arrays
   // Members and elements of the containers being parsed, so that each container
   // gets them in one allocation of the right size.
   std::vector<TJSONObject::Member> myMembers;

@@ -64,6 +64,23 @@ TEST(uJSONHostile, DeepNestingIsRefusedWithoutExhaustingTheStack)
   EXPECT_THROW(TJSONObject{keys}, ParseException);
 }
 
+TEST(uJSONHostile, KeysMadeOfObjectsCannotGrowWithoutBound)
+{
+  // Each level quotes the key text of the level inside it, doubling its escapes.
+  std::string text = "a";
+  for (int i = 0; i < 60; ++i) {
+    text = "{" + text + ":1}";
+  }
+  try {
+    TJSONObject o(text);
+    FAIL();
+  } catch (const ParseException& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("Key too long. at character ", 0), 0u);
+  }
+  const TJSONObject fine("{{a:[1]}:1, [2]:2}");
+  EXPECT_EQ(fine.keys(), (std::vector<std::string>{R"({"a":[1]})", "[2]"}));
+}
+
 TEST(uJSONHostile, HugeTextsAreRefusedAndLargeOnesParse)
 {
   std::string large = "[";
