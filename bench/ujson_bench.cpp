@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
-
 #include <string>
 
 namespace {
@@ -21,16 +20,16 @@ std::string tokenReply()
          refresh + R"("})";
 }
 
-const char* const kProducts[] = {"GASOLINA COMUM", "GASOLINA ADITIVADA", "ETANOL HIDRATADO",
-                                 "DIESEL S10", "ÓLEO LUBRIFICANTE 1L", "ÁGUA MINERAL 500ML"};
+const char* const kProducts[] = { "GASOLINA COMUM", "GASOLINA ADITIVADA",   "ETANOL HIDRATADO",
+                                  "DIESEL S10",     "ÓLEO LUBRIFICANTE 1L", "ÁGUA MINERAL 500ML" };
 
 std::string row(int i)
 {
   return "[" + std::to_string(1000 + i) + ",\"" + kProducts[i % 6] + "\"," +
          std::to_string(5 + i % 3) + "." + std::to_string(10 + i % 89) + "," +
-         std::to_string(i * 37 % 100000) + ".125,\"" + (i % 7 ? "S" : "N") +
-         "\",\"2026-04-0" + std::to_string(1 + i % 9) + " 10:" + std::to_string(10 + i % 50) +
-         ":00\"," + std::to_string(i % 12) + ",\"78912345" + std::to_string(10000 + i % 90000) +
+         std::to_string(i * 37 % 100000) + ".125,\"" + (i % 7 ? "S" : "N") + "\",\"2026-04-0" +
+         std::to_string(1 + i % 9) + " 10:" + std::to_string(10 + i % 50) + ":00\"," +
+         std::to_string(i % 12) + ",\"78912345" + std::to_string(10000 + i % 90000) +
          "\",null,true]";
 }
 
@@ -59,8 +58,8 @@ std::string recordPacket(std::size_t bytes)
       text += ',';
     }
     text += R"({"MVX_CD_TRANSACAO":)" + std::to_string(900000 + i) +
-            R"(,"MVX_DS_REFERENCIA":"A7F3-)" + std::to_string(i * 7919) +
-            R"(","MVX_VL_TOTAL":)" + std::to_string(i % 500) + R"(.75,"MVX_FL_STATUS":"P",)" +
+            R"(,"MVX_DS_REFERENCIA":"A7F3-)" + std::to_string(i * 7919) + R"(","MVX_VL_TOTAL":)" +
+            std::to_string(i % 500) + R"(.75,"MVX_FL_STATUS":"P",)" +
             R"("MVX_DT_CRIACAO":"2026-04-01T10:00:00-03:00","BICO":)" + std::to_string(i % 16) +
             R"(,"PAGO":false})";
   }
@@ -70,12 +69,13 @@ std::string recordPacket(std::size_t bytes)
 
 const std::string& packet(int which)
 {
-  static const std::string packets[] = {tokenReply(), recordPacket(64 * 1024),
-                                        columnPacket(1024 * 1024)};
+  static const std::string packets[] = { tokenReply(),
+                                         recordPacket(64 * 1024),
+                                         columnPacket(1024 * 1024) };
   return packets[which];
 }
 
-const char* const kNames[] = {"token reply", "records 64 KB", "CAM/DAD 1 MB"};
+const char* const kNames[] = { "token reply", "records 64 KB", "CAM/DAD 1 MB" };
 
 void parseUJson(benchmark::State& state)
 {
@@ -88,7 +88,7 @@ void parseUJson(benchmark::State& state)
   state.SetLabel(kNames[state.range(0)]);
 }
 
-template <class Json>
+template<class Json>
 void parseNlohmann(benchmark::State& state)
 {
   const std::string& text = packet(static_cast<int>(state.range(0)));
@@ -113,7 +113,7 @@ void printUJson(benchmark::State& state)
   state.SetLabel(kNames[state.range(0)]);
 }
 
-template <class Json>
+template<class Json>
 void printNlohmann(benchmark::State& state)
 {
   const Json j = Json::parse(packet(static_cast<int>(state.range(0))));

@@ -29,7 +29,7 @@ void checkMessage(const std::exception& e)
   }
 }
 
-template <class Container>
+template<class Container>
 void checkRoundTrip(Container& value)
 {
   const std::string once = value.toString();
@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Values one after another from one tokenizer, as a caller reading a stream would.
   try {
-    JSONTokener x{std::string(text)};
+    JSONTokener x{ std::string(text) };
     for (int n = 0; n < 64 && x.more(); ++n) {
       (void)x.nextValue();
     }

@@ -2,9 +2,8 @@
 
 #include "json_client/JsonSecrets.h"
 
-#include <nlohmann/json.hpp>
-
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <ostream>
 
 // ===========================================================================
@@ -16,7 +15,7 @@ void TAccessToken::SetExpiresIn(std::int32_t value, const plat::Clock& clock)
   // Added on the clock, not on the local day count, so that a change of daylight
   // saving time does not move the end of the lifetime.
   const auto until = clock.now() + std::chrono::seconds(static_cast<std::int64_t>(value) - 30);
-  FValidoAte = plat::TDateTime{plat::toDateTime(until)};
+  FValidoAte = plat::TDateTime{ plat::toDateTime(until) };
 }
 
 bool TAccessToken::expired(const plat::Clock& clock) const
@@ -77,7 +76,8 @@ std::string TJsonToken::ToString() const
 
 bool TJsonToken::needsAccessToken(const plat::Clock& clock) const
 {
-  return !refresh_token.empty() && (access_token.FAccessToken.empty() || access_token.expired(clock));
+  return !refresh_token.empty() &&
+         (access_token.FAccessToken.empty() || access_token.expired(clock));
 }
 
 std::string TJsonToken::describe() const

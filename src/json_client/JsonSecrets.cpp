@@ -11,21 +11,21 @@ namespace {
 bool isStop(unsigned char c) noexcept
 {
   switch (c) {
-  case ',':
-  case ':':
-  case ']':
-  case '}':
-  case '/':
-  case '\\':
-  case '"':
-  case '[':
-  case '{':
-  case ';':
-  case '=':
-  case '#':
-    return true;
-  default:
-    return false;
+    case ',':
+    case ':':
+    case ']':
+    case '}':
+    case '/':
+    case '\\':
+    case '"':
+    case '[':
+    case '{':
+    case ';':
+    case '=':
+    case '#':
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -67,8 +67,9 @@ void skipBlanks(std::string_view text, std::size_t& k)
 
 bool isSecretKey(std::string_view key) noexcept
 {
-  static constexpr std::array<std::string_view, 5> kWords = {"token", "senha", "password",
-                                                             "secret", "authorization"};
+  static constexpr std::array<std::string_view, 5> kWords = {
+    "token", "senha", "password", "secret", "authorization"
+  };
   for (std::string_view word : kWords) {
     if (key.size() < word.size()) {
       continue;
@@ -123,7 +124,7 @@ std::vector<TextRange> findSecretValues(std::string_view text)
     if (text[k] == '"' || text[k] == '\'') {
       const std::size_t close = quotedEnd(text, k);
       if (close > k + 1) {
-        found.push_back({k + 1, close});
+        found.push_back({ k + 1, close });
       }
       i = (close < n && text[close] == text[k]) ? close + 1 : close;
     } else if (isBareValueChar(text[k])) {
@@ -135,7 +136,7 @@ std::vector<TextRange> findSecretValues(std::string_view text)
       while (end > start && text[end - 1] == ' ') {
         --end;
       }
-      found.push_back({start, end});
+      found.push_back({ start, end });
       i = k;
     } else {
       i = k;
@@ -144,7 +145,10 @@ std::vector<TextRange> findSecretValues(std::string_view text)
   return found;
 }
 
-void appendMasked(std::string& out, std::string_view text, std::size_t begin, std::size_t end,
+void appendMasked(std::string& out,
+                  std::string_view text,
+                  std::size_t begin,
+                  std::size_t end,
                   const std::vector<TextRange>& secrets)
 {
   end = std::min(end, text.size());

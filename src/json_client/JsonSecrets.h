@@ -34,7 +34,10 @@ std::string maskJsonSecrets(std::string_view text);
 
 /// Appends text[begin, end) to `out` with every secret value, or part of one, in
 /// that span replaced by kSecretMask. `secrets` comes from findSecretValues(text).
-void appendMasked(std::string& out, std::string_view text, std::size_t begin, std::size_t end,
+void appendMasked(std::string& out,
+                  std::string_view text,
+                  std::size_t begin,
+                  std::size_t end,
                   const std::vector<TextRange>& secrets);
 
 } // namespace ujson

@@ -179,19 +179,19 @@ char32_t foldCase(char32_t c) noexcept
     return c + 32; // Greek
   }
   switch (c) {
-  case 0x386:
-    return 0x3AC;
-  case 0x388:
-  case 0x389:
-  case 0x38A:
-    return c + 37;
-  case 0x38C:
-    return 0x3CC;
-  case 0x38E:
-  case 0x38F:
-    return c + 63;
-  default:
-    break;
+    case 0x386:
+      return 0x3AC;
+    case 0x388:
+    case 0x389:
+    case 0x38A:
+      return c + 37;
+    case 0x38C:
+      return 0x3CC;
+    case 0x38E:
+    case 0x38F:
+      return c + 63;
+    default:
+      break;
   }
   if (c >= 0x410 && c <= 0x42F) {
     return c + 32; // Cyrillic

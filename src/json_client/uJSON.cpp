@@ -99,33 +99,33 @@ void appendQuoted(std::string& out, std::string_view s)
     out.append(s.data() + start, i - start);
     start = i + 1;
     switch (b) {
-    case '"':
-      out += "\\\"";
-      break;
-    case '\\':
-      out += "\\\\";
-      break;
-    case '/':
-      out += "\\/";
-      break;
-    case '\t':
-      out += "\\t";
-      break;
-    case '\n':
-      out += "\\n";
-      break;
-    case '\f':
-      out += "\\f";
-      break;
-    case '\r':
-      out += "\\r";
-      break;
-    default: {
-      static constexpr char kHex[] = "0123456789ABCDEF";
-      out += "\\u00";
-      out += kHex[b >> 4];
-      out += kHex[b & 15];
-    }
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '/':
+        out += "\\/";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default: {
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        out += "\\u00";
+        out += kHex[b >> 4];
+        out += kHex[b & 15];
+      }
     }
   }
   out.append(s.data() + start, s.size() - start);
@@ -230,7 +230,7 @@ std::int32_t optIntOf(const TZAbstractObject* value, std::int32_t defaultValue)
     }
     std::int32_t result = 0;
     return numbers::tryTruncate(static_cast<const Double_*>(value)->fvalue, result) ? result
-                                                                                   : defaultValue;
+                                                                                    : defaultValue;
   }
   std::int32_t result = 0;
   return numbers::tryParseInt(value->toString(), result) ? result : defaultValue;
@@ -276,8 +276,7 @@ ParseException::ParseException(std::string_view message, std::size_t index)
     return full;
   }())
   , m_index(index)
-{
-}
+{}
 
 bool TZAbstractObject::equals(const TZAbstractObject* value) const
 {
@@ -304,27 +303,29 @@ int TZAbstractObject::hash() const noexcept
 const char* TZAbstractObject::className() const noexcept
 {
   switch (m_kind) {
-  case Kind::Tokener:
-    return "JSONTokener";
-  case Kind::Object:
-    return "TJSONObject";
-  case Kind::Array:
-    return "TJSONArray";
-  case Kind::Integer:
-    return "_Integer";
-  case Kind::Double:
-    return "_Double";
-  case Kind::Boolean:
-    return "_Boolean";
-  case Kind::String:
-    return "_String";
-  case Kind::Null:
-    return "NULL";
+    case Kind::Tokener:
+      return "JSONTokener";
+    case Kind::Object:
+      return "TJSONObject";
+    case Kind::Array:
+      return "TJSONArray";
+    case Kind::Integer:
+      return "_Integer";
+    case Kind::Double:
+      return "_Double";
+    case Kind::Boolean:
+      return "_Boolean";
+    case Kind::String:
+      return "_String";
+    case Kind::Null:
+      return "NULL";
   }
   return "TZAbstractObject";
 }
 
-Integer_::Integer_(std::string_view text) : Number_(Kind::Integer), fvalue(0)
+Integer_::Integer_(std::string_view text)
+  : Number_(Kind::Integer)
+  , fvalue(0)
 {
   if (!numbers::tryParseInt(text, fvalue)) {
     throw plat::EConvertError(numbers::invalidInteger(text));
@@ -347,19 +348,19 @@ std::int32_t Integer_::parseInt(std::string_view text, int radix)
 {
   std::int32_t value = 0;
   switch (radix) {
-  case 8:
-  case 10:
-    if (!numbers::tryParseInt(text, value)) {
-      throw plat::EConvertError(numbers::invalidInteger(text));
-    }
-    return value;
-  case 16:
-    if (!numbers::tryParseHex(text, value)) {
-      throw plat::EConvertError(numbers::invalidInteger(text));
-    }
-    return value;
-  default:
-    return 0;
+    case 8:
+    case 10:
+      if (!numbers::tryParseInt(text, value)) {
+        throw plat::EConvertError(numbers::invalidInteger(text));
+      }
+      return value;
+    case 16:
+      if (!numbers::tryParseHex(text, value)) {
+        throw plat::EConvertError(numbers::invalidInteger(text));
+      }
+      return value;
+    default:
+      return 0;
   }
 }
 
@@ -375,16 +376,18 @@ std::string Integer_::toHexString(char32_t c)
   return buf;
 }
 
-Double_::Double_(std::string_view text) : Number_(Kind::Double), fvalue(0.0)
+Double_::Double_(std::string_view text)
+  : Number_(Kind::Double)
+  , fvalue(0.0)
 {
   if (!numbers::tryParseFloat(text, fvalue)) {
     throw plat::EConvertError(numbers::invalidFloat(text));
   }
 }
 
-Double_::Double_(const String_& text) : Double_(std::string_view(text.fvalue))
-{
-}
+Double_::Double_(const String_& text)
+  : Double_(std::string_view(text.fvalue))
+{}
 
 std::unique_ptr<TZAbstractObject> Double_::Clone() const
 {
@@ -442,7 +445,7 @@ namespace {
 
 /// Calls f(i, j) for each member i with j the member whose value the printers show
 /// for it: the first member whose key equals i's ignoring case.
-template <class Members, class F>
+template<class Members, class F>
 void forEachPrinted(const Members& members, F&& f)
 {
   const std::size_t n = members.size();
@@ -474,28 +477,28 @@ void writeValue(std::string& out, const TZAbstractObject* value)
     return;
   }
   switch (value->kind()) {
-  case Kind::Null:
-    out += "null";
-    break;
-  case Kind::Integer:
-    numbers::appendInt(out, static_cast<const Integer_*>(value)->fvalue);
-    break;
-  case Kind::Double:
-    numbers::appendFloat(out, static_cast<const Double_*>(value)->fvalue);
-    break;
-  case Kind::Boolean:
-    out += static_cast<const Boolean_*>(value)->fvalue ? "true" : "false";
-    break;
-  case Kind::String:
-    appendQuoted(out, static_cast<const String_*>(value)->fvalue);
-    break;
-  case Kind::Object:
-  case Kind::Array:
-    out += value->toString();
-    break;
-  case Kind::Tokener:
-    appendQuoted(out, value->toString());
-    break;
+    case Kind::Null:
+      out += "null";
+      break;
+    case Kind::Integer:
+      numbers::appendInt(out, static_cast<const Integer_*>(value)->fvalue);
+      break;
+    case Kind::Double:
+      numbers::appendFloat(out, static_cast<const Double_*>(value)->fvalue);
+      break;
+    case Kind::Boolean:
+      out += static_cast<const Boolean_*>(value)->fvalue ? "true" : "false";
+      break;
+    case Kind::String:
+      appendQuoted(out, static_cast<const String_*>(value)->fvalue);
+      break;
+    case Kind::Object:
+    case Kind::Array:
+      out += value->toString();
+      break;
+    case Kind::Tokener:
+      appendQuoted(out, value->toString());
+      break;
   }
 }
 
@@ -677,22 +680,25 @@ std::string TJSONObject::valueToString(const TZAbstractObject* value, int indent
 // ---------------------------------------------------------------------------
 // Object
 
-TJSONObject::TJSONObject(std::string_view text) : TJSONObject()
+TJSONObject::TJSONObject(std::string_view text)
+  : TJSONObject()
 {
   JSONTokener x(JSONTokener::Borrowed{}, text);
   parse(x);
 }
 
-TJSONObject::TJSONObject(JSONTokener& x) : TJSONObject()
+TJSONObject::TJSONObject(JSONTokener& x)
+  : TJSONObject()
 {
   parse(x);
 }
 
-TJSONObject::TJSONObject(std::vector<std::pair<std::string, Value>> members) : TJSONObject()
+TJSONObject::TJSONObject(std::vector<std::pair<std::string, Value>> members)
+  : TJSONObject()
 {
   m_members.reserve(members.size());
   for (auto& member : members) {
-    m_members.push_back({std::move(member.first), std::move(member.second)});
+    m_members.push_back({ std::move(member.first), std::move(member.second) });
   }
 }
 
@@ -706,11 +712,12 @@ TJSONObject::TJSONObject(const TJSONObject& jo, const std::vector<std::string>& 
   }
 }
 
-TJSONObject::TJSONObject(const TJSONObject& other) : TZAbstractObject(other)
+TJSONObject::TJSONObject(const TJSONObject& other)
+  : TZAbstractObject(other)
 {
   m_members.reserve(other.m_members.size());
   for (const auto& member : other.m_members) {
-    m_members.push_back({member.key, member.value ? member.value->deepCopy() : nullptr});
+    m_members.push_back({ member.key, member.value ? member.value->deepCopy() : nullptr });
   }
 }
 
@@ -922,7 +929,7 @@ TJSONObject& TJSONObject::put(std::string_view key, Value value)
   } else if (i >= 0) {
     m_members[static_cast<std::size_t>(i)].value = std::move(value);
   } else {
-    m_members.push_back({std::string(key), std::move(value)});
+    m_members.push_back({ std::string(key), std::move(value) });
   }
   return *this;
 }
@@ -1020,23 +1027,27 @@ std::unique_ptr<TZAbstractObject> TJSONObject::deepCopy() const
 // ---------------------------------------------------------------------------
 // Array
 
-TJSONArray::TJSONArray(std::string_view text) : TJSONArray()
+TJSONArray::TJSONArray(std::string_view text)
+  : TJSONArray()
 {
   JSONTokener x(JSONTokener::Borrowed{}, text);
   parse(x);
 }
 
-TJSONArray::TJSONArray(JSONTokener& x) : TJSONArray()
+TJSONArray::TJSONArray(JSONTokener& x)
+  : TJSONArray()
 {
   parse(x);
 }
 
-TJSONArray::TJSONArray(std::vector<Value> values) noexcept : TJSONArray()
+TJSONArray::TJSONArray(std::vector<Value> values) noexcept
+  : TJSONArray()
 {
   m_values = std::move(values);
 }
 
-TJSONArray::TJSONArray(const TJSONArray& other) : TZAbstractObject(other)
+TJSONArray::TJSONArray(const TJSONArray& other)
+  : TZAbstractObject(other)
 {
   m_values.reserve(other.m_values.size());
   for (const auto& value : other.m_values) {
@@ -1139,8 +1150,7 @@ const TJSONArray& TJSONArray::getJSONArray(int index) const
 {
   const TZAbstractObject& value = get(index);
   if (value.kind() != Kind::Array) {
-    throw NoSuchElementException("TJSONArray[" + std::to_string(index) +
-                                 "] is not a TJSONArray.");
+    throw NoSuchElementException("TJSONArray[" + std::to_string(index) + "] is not a TJSONArray.");
   }
   return static_cast<const TJSONArray&>(value);
 }
@@ -1318,7 +1328,8 @@ std::unique_ptr<TZAbstractObject> TJSONArray::deepCopy() const
 class JSONTokener::DepthGuard
 {
 public:
-  explicit DepthGuard(JSONTokener& x) : m_x(x)
+  explicit DepthGuard(JSONTokener& x)
+    : m_x(x)
   {
     if (x.myDepth >= kMaxDepth) {
       throw x.syntaxError("Nesting too deep.");
@@ -1334,13 +1345,16 @@ private:
 };
 
 JSONTokener::JSONTokener(std::string s)
-  : TZAbstractObject(Kind::Tokener), myOwnText(std::move(s)), mySource(myOwnText)
+  : TZAbstractObject(Kind::Tokener)
+  , myOwnText(std::move(s))
+  , mySource(myOwnText)
 {
   check();
 }
 
 JSONTokener::JSONTokener(Borrowed, std::string_view text)
-  : TZAbstractObject(Kind::Tokener), mySource(text)
+  : TZAbstractObject(Kind::Tokener)
+  , mySource(text)
 {
   check();
 }
@@ -1351,8 +1365,7 @@ JSONTokener::JSONTokener(const JSONTokener& other)
   , mySource(myOwnText)
   , myIndex(other.myIndex)
   , myDepth(0)
-{
-}
+{}
 
 void JSONTokener::check()
 {
@@ -1508,54 +1521,53 @@ void JSONTokener::readEscape(std::string& out)
 {
   const int c = nextByte();
   switch (c) {
-  case 'f':
-    out += '\f';
-    return;
-  case 'n':
-    out += '\n';
-    return;
-  case 'r':
-    out += '\r';
-    return;
-  case 't':
-    out += '\t';
-    return;
-  case 'u': {
-    const std::string hex = next(4);
-    auto code = [](std::string_view digits, std::int32_t& value) {
-      return digits.size() == 4 && numbers::tryParseHex(digits, value) &&
-             digits.find_first_of("$xX") == std::string_view::npos;
-    };
-    std::int32_t value = 0;
-    if (!code(hex, value)) {
-      throw plat::EConvertError(numbers::invalidInteger("$" + hex));
-    }
-    auto c32 = static_cast<char32_t>(value);
-    if (c32 >= 0xD800 && c32 <= 0xDBFF) {
-      // UTF-16 escapes of one character: a high surrogate and a low one.
-      std::int32_t low = 0;
-      if (myIndex + 6 <= mySource.size() && mySource[myIndex] == '\\' &&
-          mySource[myIndex + 1] == 'u' && code(mySource.substr(myIndex + 2, 4), low) &&
-          low >= 0xDC00 &&
-          low <= 0xDFFF) {
-        myIndex += 6;
-        c32 = 0x10000 + ((c32 - 0xD800) << 10) + (static_cast<char32_t>(low) - 0xDC00);
-      } else {
+    case 'f':
+      out += '\f';
+      return;
+    case 'n':
+      out += '\n';
+      return;
+    case 'r':
+      out += '\r';
+      return;
+    case 't':
+      out += '\t';
+      return;
+    case 'u': {
+      const std::string hex = next(4);
+      auto code = [](std::string_view digits, std::int32_t& value) {
+        return digits.size() == 4 && numbers::tryParseHex(digits, value) &&
+               digits.find_first_of("$xX") == std::string_view::npos;
+      };
+      std::int32_t value = 0;
+      if (!code(hex, value)) {
+        throw plat::EConvertError(numbers::invalidInteger("$" + hex));
+      }
+      auto c32 = static_cast<char32_t>(value);
+      if (c32 >= 0xD800 && c32 <= 0xDBFF) {
+        // UTF-16 escapes of one character: a high surrogate and a low one.
+        std::int32_t low = 0;
+        if (myIndex + 6 <= mySource.size() && mySource[myIndex] == '\\' &&
+            mySource[myIndex + 1] == 'u' && code(mySource.substr(myIndex + 2, 4), low) &&
+            low >= 0xDC00 && low <= 0xDFFF) {
+          myIndex += 6;
+          c32 = 0x10000 + ((c32 - 0xD800) << 10) + (static_cast<char32_t>(low) - 0xDC00);
+        } else {
+          c32 = utf8::kReplacement;
+        }
+      } else if (c32 >= 0xDC00 && c32 <= 0xDFFF) {
         c32 = utf8::kReplacement;
       }
-    } else if (c32 >= 0xDC00 && c32 <= 0xDFFF) {
-      c32 = utf8::kReplacement;
+      utf8::append(out, c32);
+      return;
     }
-    utf8::append(out, c32);
-    return;
-  }
-  default:
-    if (c >= 0x80) {
-      --myIndex;
-      utf8::append(out, utf8::decode(mySource, myIndex));
-    } else {
-      out += static_cast<char>(c);
-    }
+    default:
+      if (c >= 0x80) {
+        --myIndex;
+        utf8::append(out, utf8::decode(mySource, myIndex));
+      } else {
+        out += static_cast<char>(c);
+      }
   }
 }
 
@@ -1563,8 +1575,9 @@ void JSONTokener::readString(int quote, std::string& out)
 {
   const char* data = mySource.data();
   const std::size_t size = mySource.size();
-  const std::array<bool, 256>* stops =
-    quote == '"' ? &kDoubleQuoteStop : quote == '\'' ? &kSingleQuoteStop : nullptr;
+  const std::array<bool, 256>* stops = quote == '"'    ? &kDoubleQuoteStop
+                                       : quote == '\'' ? &kSingleQuoteStop
+                                                       : nullptr;
   for (;;) {
     const std::size_t start = myIndex;
     if (stops != nullptr) {
@@ -1684,20 +1697,20 @@ Value JSONTokener::readValue()
 {
   const int c = nextCleanByte();
   switch (c) {
-  case '"':
-  case '\'': {
-    std::string text;
-    readString(c, text);
-    return std::make_unique<String_>(std::move(text));
-  }
-  case '{':
-    backByte();
-    return std::make_unique<TJSONObject>(*this);
-  case '[':
-    backByte();
-    return std::make_unique<TJSONArray>(*this);
-  default:
-    break;
+    case '"':
+    case '\'': {
+      std::string text;
+      readString(c, text);
+      return std::make_unique<String_>(std::move(text));
+    }
+    case '{':
+      backByte();
+      return std::make_unique<TJSONObject>(*this);
+    case '[':
+      backByte();
+      return std::make_unique<TJSONArray>(*this);
+    default:
+      break;
   }
 
   // A bare token: everything up to a control or stop character, blanks included.
@@ -1742,8 +1755,7 @@ Value JSONTokener::readValue()
       return std::make_unique<Integer_>(integer);
     }
   }
-  if (token.find_first_of(".,") == std::string_view::npos &&
-      numbers::tryParseInt(token, integer)) {
+  if (token.find_first_of(".,") == std::string_view::npos && numbers::tryParseInt(token, integer)) {
     return std::make_unique<Integer_>(integer);
   }
   double real = 0.0;
@@ -1782,8 +1794,7 @@ ParseException JSONTokener::syntaxError(std::string_view message) const
 std::size_t JSONTokener::position() const noexcept
 {
   const std::size_t consumed = std::min(myIndex, mySource.size());
-  return 1 + utf8::countChars(mySource.substr(0, consumed)) +
-         (myIndex > mySource.size() ? 1 : 0);
+  return 1 + utf8::countChars(mySource.substr(0, consumed)) + (myIndex > mySource.size() ? 1 : 0);
 }
 
 std::string JSONTokener::toString() const
@@ -1808,7 +1819,8 @@ std::string JSONTokener::unescape(std::string_view s)
     const char c = s[i];
     if (c == '+') {
       out += ' ';
-    } else if (c == '%' && i + 2 < s.size() && dehexchar(static_cast<unsigned char>(s[i + 1])) >= 0 &&
+    } else if (c == '%' && i + 2 < s.size() &&
+               dehexchar(static_cast<unsigned char>(s[i + 1])) >= 0 &&
                dehexchar(static_cast<unsigned char>(s[i + 2])) >= 0) {
       const int code = dehexchar(static_cast<unsigned char>(s[i + 1])) * 16 +
                        dehexchar(static_cast<unsigned char>(s[i + 2]));
@@ -1840,11 +1852,14 @@ int JSONTokener::dehexchar(char32_t c) noexcept
 
 /// The members or elements that one container has read so far: the top of one of
 /// the tokenizer's stacks, taken off again however the container's parse ends.
-template <class T>
+template<class T>
 class JSONTokener::Scratch
 {
 public:
-  explicit Scratch(std::vector<T>& stack) : m_stack(stack), m_base(stack.size()) {}
+  explicit Scratch(std::vector<T>& stack)
+    : m_stack(stack)
+    , m_base(stack.size())
+  {}
   ~Scratch() { m_stack.resize(m_base); }
   Scratch(const Scratch&) = delete;
   Scratch& operator=(const Scratch&) = delete;
@@ -1905,7 +1920,7 @@ void TJSONObject::parse(JSONTokener& x)
       throw x.syntaxError("Expected a \":\" after a key");
     }
     Value value = x.readValue();
-    read.push({std::move(key), std::move(value)});
+    read.push({ std::move(key), std::move(value) });
     c = x.nextCleanByte();
     if (c == ',' || c == ';') {
       if (x.nextCleanByte() == '}') {

@@ -29,6 +29,14 @@
 // up to more than the text itself (quoting nested keys would grow exponentially).
 //
 // One object, array or tokenizer is used by one thread at a time.
+//
+// Example:
+//   const ujson::TJSONObject reply(text);               // ParseException when malformed
+//   const int unit = reply.getInt("TOK_CD_UNIDADE_NEGOCIO");
+//   const std::string men = reply.optString("MEN", "");
+//   ujson::TJSONObject packet;
+//   packet.put("VERSAO", "26.04.1.1").put("UNIDADE_NEGOCIO", unit);
+//   const std::string body = packet.toString();       // {"VERSAO":"26.04.1.1",...}
 
 #include "platform/Exception.h"
 
@@ -108,7 +116,7 @@ public:
   virtual std::unique_ptr<TZAbstractObject> Clone() const;
   /// Class name and address, "ClassName <0x...>"; the value classes override it.
   virtual std::string toString() const;
-  /// A copy of this value and everything it holds that never fails.
+  /// A deep copy of this value; unlike Clone it works for every class.
   virtual std::unique_ptr<TZAbstractObject> deepCopy() const = 0;
 
   /// A hash of the object's identity.
@@ -122,7 +130,9 @@ public:
   bool isNumber() const noexcept { return m_kind == Kind::Integer || m_kind == Kind::Double; }
 
 protected:
-  explicit TZAbstractObject(Kind kind) noexcept : m_kind(kind) {}
+  explicit TZAbstractObject(Kind kind) noexcept
+    : m_kind(kind)
+  {}
   TZAbstractObject(const TZAbstractObject&) = default;
   TZAbstractObject& operator=(const TZAbstractObject&) = default;
 
@@ -150,7 +160,10 @@ protected:
 class Integer_ final : public Number_
 {
 public:
-  explicit Integer_(std::int32_t value) noexcept : Number_(Kind::Integer), fvalue(value) {}
+  explicit Integer_(std::int32_t value) noexcept
+    : Number_(Kind::Integer)
+    , fvalue(value)
+  {}
   /// The decimal integer conversion of `text`; raises plat::EConvertError.
   explicit Integer_(std::string_view text);
 
@@ -175,7 +188,10 @@ public:
 class Double_ final : public Number_
 {
 public:
-  explicit Double_(double value) noexcept : Number_(Kind::Double), fvalue(value) {}
+  explicit Double_(double value) noexcept
+    : Number_(Kind::Double)
+    , fvalue(value)
+  {}
   /// Reads `text` with the unit's number format; raises plat::EConvertError.
   explicit Double_(std::string_view text);
   explicit Double_(const String_& text);
@@ -198,7 +214,10 @@ public:
 class Boolean_ final : public TZAbstractObject
 {
 public:
-  explicit Boolean_(bool value) noexcept : TZAbstractObject(Kind::Boolean), fvalue(value) {}
+  explicit Boolean_(bool value) noexcept
+    : TZAbstractObject(Kind::Boolean)
+    , fvalue(value)
+  {}
 
   /// Any Boolean_ of the same value.
   bool equals(const TZAbstractObject* value) const override;
@@ -217,7 +236,10 @@ public:
 class String_ final : public TZAbstractObject
 {
 public:
-  explicit String_(std::string value) noexcept : TZAbstractObject(Kind::String), fvalue(std::move(value)) {}
+  explicit String_(std::string value) noexcept
+    : TZAbstractObject(Kind::String)
+    , fvalue(std::move(value))
+  {}
 
   /// Any String_ with exactly the same text.
   bool equals(const TZAbstractObject* value) const override;
@@ -234,7 +256,10 @@ public:
 class NULL_ final : public TZAbstractObject
 {
 public:
-  NULL_() noexcept : TZAbstractObject(Kind::Null) {}
+  NULL_()
+  noexcept
+    : TZAbstractObject(Kind::Null)
+  {}
 
   /// True for null and for any NULL_.
   bool equals(const TZAbstractObject* value) const override;
@@ -253,7 +278,9 @@ class TJSONObject final : public TZAbstractObject
 {
 public:
   /// An empty object.
-  TJSONObject() noexcept : TZAbstractObject(Kind::Object) {}
+  TJSONObject() noexcept
+    : TZAbstractObject(Kind::Object)
+  {}
   /// Parses `text`; raises ParseException.
   explicit TJSONObject(std::string_view text);
   /// Parses one object from `x` and leaves `x` just after its closing brace.
@@ -282,7 +309,10 @@ public:
 
   /// The i-th member (0 to length()-1), also the second of a key given twice.
   std::string_view keyAt(int i) const { return m_members.at(static_cast<std::size_t>(i)).key; }
-  const TZAbstractObject* valueAt(int i) const { return m_members.at(static_cast<std::size_t>(i)).value.get(); }
+  const TZAbstractObject* valueAt(int i) const
+  {
+    return m_members.at(static_cast<std::size_t>(i)).value.get();
+  }
 
   // Look-ups. Those that look a key up raise NullPointerException "Null key" for an
   // empty key. The values returned stay owned by this object.
@@ -334,7 +364,10 @@ public:
   TJSONObject& put(std::string_view key, std::int32_t value);
   TJSONObject& put(std::string_view key, double value);
   TJSONObject& put(std::string_view key, std::string_view value);
-  TJSONObject& put(std::string_view key, const char* value) { return put(key, std::string_view(value)); }
+  TJSONObject& put(std::string_view key, const char* value)
+  {
+    return put(key, std::string_view(value));
+  }
   TJSONObject& put(std::string_view key, std::string&& value);
   /// put when `value` is not null.
   TJSONObject& putOpt(std::string_view key, Value value);
@@ -399,7 +432,9 @@ class TJSONArray final : public TZAbstractObject
 {
 public:
   /// An empty array.
-  TJSONArray() noexcept : TZAbstractObject(Kind::Array) {}
+  TJSONArray() noexcept
+    : TZAbstractObject(Kind::Array)
+  {}
   /// Parses `text`; raises ParseException.
   explicit TJSONArray(std::string_view text);
   /// Parses one array from `x` and leaves `x` just after its closing bracket.
@@ -559,13 +594,12 @@ private:
   friend class TJSONObject;
   friend class TJSONArray;
   class DepthGuard;
-  template <class T>
+  template<class T>
   class Scratch;
 
   /// Reads a text that the caller keeps alive for the tokenizer's lifetime.
   struct Borrowed
-  {
-  };
+  {};
   JSONTokener(Borrowed, std::string_view text);
   void check();
 

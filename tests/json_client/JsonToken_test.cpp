@@ -1,17 +1,19 @@
 // The connection's identity token and access token.
 #include "json_client/JsonConnection.h"
-
 #include "support/ManualClock.h"
 
-#include <gtest/gtest.h>
-
 #include <ctime>
+#include <gtest/gtest.h>
 #include <sstream>
 
 namespace {
 
 /// The moment of a local date and time.
-std::chrono::system_clock::time_point localTime(int year, int month, int day, int hour, int minute,
+std::chrono::system_clock::time_point localTime(int year,
+                                                int month,
+                                                int day,
+                                                int hour,
+                                                int minute,
                                                 int second)
 {
   std::tm parts{};
@@ -48,8 +50,9 @@ TEST(JsonToken, ToStringSendsEachPairOnlyUnderItsCondition)
   token.unidade_negocio = 12;
   token.rede = 3;
   token.timezone_offset = "-0300";
-  EXPECT_EQ(token.ToString(),
-            R"({"TOK_CD_UNIDADE_NEGOCIO":12,"TOK_DS_TIMEZONE_OFFSET":"-0300","TOK_CD_REDE":3,"TOK_FL_LOG":"N"})");
+  EXPECT_EQ(
+    token.ToString(),
+    R"({"TOK_CD_UNIDADE_NEGOCIO":12,"TOK_DS_TIMEZONE_OFFSET":"-0300","TOK_CD_REDE":3,"TOK_FL_LOG":"N"})");
 
   TJsonToken full;
   full.usuario = 7;

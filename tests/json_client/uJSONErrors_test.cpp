@@ -28,7 +28,9 @@ std::string parseError(const std::string& text, As as = As::Object)
   return "(no error)";
 }
 
-std::string expected(const std::string& message, int position, const std::string& text,
+std::string expected(const std::string& message,
+                     int position,
+                     const std::string& text,
                      const std::string& near)
 {
   const std::string n = std::to_string(position);
@@ -36,7 +38,7 @@ std::string expected(const std::string& message, int position, const std::string
          "\n\r erro no caracter : " + n;
 }
 
-template <class E, class F>
+template<class E, class F>
 std::string errorOf(F&& f)
 {
   try {
@@ -60,23 +62,23 @@ TEST(uJSONErrors, SyntaxErrorTextsAndPositions)
     std::string near;
   };
   const Case cases[] = {
-    {"", As::Object, R"(A TJSONObject must begin with "{")", 2, ""},
-    {"", As::Array, R"(A TJSONArray must start with "[")", 2, ""},
-    {R"({"a" 1})", As::Object, R"(Expected a ":" after a key)", 7, "}"},
-    {R"({"a":1)", As::Object, R"(Expected a "," or "}")", 8, ""},
-    {R"({"a":1 "b":2})", As::Object, R"(Expected a "," or "}")", 9, R"(b":2})"},
-    {R"({"a":1,)", As::Object, R"(A TJSONObject must end with "}")", 9, ""},
-    {R"({"a":})", As::Object, "Missing value.", 6, "}"},
-    {R"({"a:1})", As::Object, "Unterminated string", 8, ""},
-    {"{\"a\":\"x\ny\"}", As::Object, "Unterminated string", 9, "y\"}"},
-    {"{/* x", As::Object, "Unclosed comment.", 7, ""},
-    {"[1", As::Array, R"(Expected a "," or "]")", 4, ""},
-    {"[1}", As::Array, R"(Expected a "," or "]")", 4, ""},
-    {"[", As::Array, "Missing value.", 2, ""},
-    {"x", As::Array, R"(A TJSONArray must start with "[")", 2, ""},
-    {R"({"ação" 1})", As::Object, R"(Expected a ":" after a key)", 10, "}"},
-    {R"({"a" 1234567890123})", As::Object, R"(Expected a ":" after a key)", 7, "2345678901"},
-    {"[\"\\u12", As::Array, "Substring bounds error", 5, "12"},
+    { "", As::Object, R"(A TJSONObject must begin with "{")", 2, "" },
+    { "", As::Array, R"(A TJSONArray must start with "[")", 2, "" },
+    { R"({"a" 1})", As::Object, R"(Expected a ":" after a key)", 7, "}" },
+    { R"({"a":1)", As::Object, R"(Expected a "," or "}")", 8, "" },
+    { R"({"a":1 "b":2})", As::Object, R"(Expected a "," or "}")", 9, R"(b":2})" },
+    { R"({"a":1,)", As::Object, R"(A TJSONObject must end with "}")", 9, "" },
+    { R"({"a":})", As::Object, "Missing value.", 6, "}" },
+    { R"({"a:1})", As::Object, "Unterminated string", 8, "" },
+    { "{\"a\":\"x\ny\"}", As::Object, "Unterminated string", 9, "y\"}" },
+    { "{/* x", As::Object, "Unclosed comment.", 7, "" },
+    { "[1", As::Array, R"(Expected a "," or "]")", 4, "" },
+    { "[1}", As::Array, R"(Expected a "," or "]")", 4, "" },
+    { "[", As::Array, "Missing value.", 2, "" },
+    { "x", As::Array, R"(A TJSONArray must start with "[")", 2, "" },
+    { R"({"ação" 1})", As::Object, R"(Expected a ":" after a key)", 10, "}" },
+    { R"({"a" 1234567890123})", As::Object, R"(Expected a ":" after a key)", 7, "2345678901" },
+    { "[\"\\u12", As::Array, "Substring bounds error", 5, "12" },
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -137,8 +139,7 @@ TEST(uJSONErrors, ArrayAccessErrors)
 {
   const TJSONArray a(R"(["abc",true,"3.5","2.5","-3.5",null,[1]])");
   EXPECT_EQ(errorOf<NoSuchElementException>([&] { (void)a.get(9); }), "TJSONArray[9] not found.");
-  EXPECT_EQ(errorOf<NoSuchElementException>([&] { (void)a.get(-1); }),
-            "TJSONArray[-1] not found.");
+  EXPECT_EQ(errorOf<NoSuchElementException>([&] { (void)a.get(-1); }), "TJSONArray[-1] not found.");
   EXPECT_EQ(errorOf<ClassCastException>([&] { (void)a.getBoolean(0); }),
             "TJSONArray[0] not a Boolean.");
   EXPECT_EQ(errorOf<NoSuchElementException>([&] { (void)a.getJSONObject(0); }),

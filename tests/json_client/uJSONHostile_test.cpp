@@ -40,9 +40,9 @@ TEST(uJSONHostile, DeepNestingIsRefusedWithoutExhaustingTheStack)
            std::string(static_cast<std::size_t>(depth), close);
   };
   EXPECT_EQ(TJSONArray(nested(kMaxDepth, '[', ']')).length(), 1);
-  for (const std::string& text :
-       {nested(kMaxDepth + 1, '[', ']'), nested(1'000'000, '[', ']'),
-        std::string(100'000, '[')}) {
+  for (const std::string& text : { nested(kMaxDepth + 1, '[', ']'),
+                                   nested(1'000'000, '[', ']'),
+                                   std::string(100'000, '[') }) {
     try {
       TJSONArray a(text);
       FAIL();
@@ -55,13 +55,13 @@ TEST(uJSONHostile, DeepNestingIsRefusedWithoutExhaustingTheStack)
   for (int i = 0; i < 100'000; ++i) {
     objects += "{a:";
   }
-  EXPECT_THROW(TJSONObject{objects}, ParseException);
+  EXPECT_THROW(TJSONObject{ objects }, ParseException);
   // Keys are values too.
   std::string keys;
   for (int i = 0; i < 100'000; ++i) {
     keys += "{";
   }
-  EXPECT_THROW(TJSONObject{keys}, ParseException);
+  EXPECT_THROW(TJSONObject{ keys }, ParseException);
 }
 
 TEST(uJSONHostile, KeysMadeOfObjectsCannotGrowWithoutBound)
@@ -78,7 +78,7 @@ TEST(uJSONHostile, KeysMadeOfObjectsCannotGrowWithoutBound)
     EXPECT_EQ(std::string(e.what()).rfind("Key too long. at character ", 0), 0u);
   }
   const TJSONObject fine("{{a:[1]}:1, [2]:2}");
-  EXPECT_EQ(fine.keys(), (std::vector<std::string>{R"({"a":[1]})", "[2]"}));
+  EXPECT_EQ(fine.keys(), (std::vector<std::string>{ R"({"a":[1]})", "[2]" }));
 }
 
 TEST(uJSONHostile, HugeTextsAreRefusedAndLargeOnesParse)
@@ -108,12 +108,17 @@ TEST(uJSONHostile, TextsThatAreNotUtf8AreRefusedWithAReadableMessage)
     TJSONObject o(text);
     FAIL();
   } catch (const ParseException& e) {
-    EXPECT_EQ(std::string(e.what()), "Text is not valid UTF-8. at character 8 of {\"a\":\"x\uFFFD\"} "
-                                     "próximo a : \uFFFD\"}\n\r erro no caracter : 8");
+    EXPECT_EQ(std::string(e.what()),
+              "Text is not valid UTF-8. at character 8 of {\"a\":\"x\uFFFD\"} "
+              "próximo a : \uFFFD\"}\n\r erro no caracter : 8");
   }
-  for (const char* bad : {"[\"\xc3\"]", "[\"\xe0\x80\x80\"]", "[\"\xed\xa0\x80\"]",
-                          "[\"\xf4\x90\x80\x80\"]", "[\"\xc0\xaf\"]", "\xfe"}) {
-    EXPECT_THROW(TJSONArray{bad}, ParseException) << bad;
+  for (const char* bad : { "[\"\xc3\"]",
+                           "[\"\xe0\x80\x80\"]",
+                           "[\"\xed\xa0\x80\"]",
+                           "[\"\xf4\x90\x80\x80\"]",
+                           "[\"\xc0\xaf\"]",
+                           "\xfe" }) {
+    EXPECT_THROW(TJSONArray{ bad }, ParseException) << bad;
   }
   EXPECT_EQ(TJSONArray("[\"\xf0\x9f\x98\x80\"]").getString(0), "\xf0\x9f\x98\x80");
 }
@@ -121,9 +126,9 @@ TEST(uJSONHostile, TextsThatAreNotUtf8AreRefusedWithAReadableMessage)
 TEST(uJSONHostile, NulCharactersEndTheTextLikeItsEnd)
 {
   const std::string text("{\"a\":1,\0\"b\":2}", 14);
-  EXPECT_THROW(TJSONObject{text}, ParseException);
+  EXPECT_THROW(TJSONObject{ text }, ParseException);
   const std::string inString("[\"a\0b\"]", 7);
-  EXPECT_THROW(TJSONArray{inString}, ParseException);
+  EXPECT_THROW(TJSONArray{ inString }, ParseException);
   const TJSONArray escaped(R"(["a\u0000b"])");
   EXPECT_EQ(escaped.getString(0), std::string("a\0b", 3));
   EXPECT_EQ(escaped.toString(), R"(["a\u0000b"])");

@@ -7,10 +7,9 @@ using namespace ujson;
 
 TEST(uJSONPrint, LenientObjectSyntaxGivesOrderedMembers)
 {
-  const TJSONObject o(
-    "{/* first */a:1;b # note\n=2,'c'=>\"x\",} text after the closing brace");
+  const TJSONObject o("{/* first */a:1;b # note\n=2,'c'=>\"x\",} text after the closing brace");
   ASSERT_EQ(o.length(), 3);
-  EXPECT_EQ(o.keys(), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(o.keys(), (std::vector<std::string>{ "a", "b", "c" }));
   EXPECT_EQ(o.get("a").kind(), Kind::Integer);
   EXPECT_EQ(o.getInt("b"), 2);
   EXPECT_EQ(o.get("c").kind(), Kind::String);
@@ -41,28 +40,28 @@ TEST(uJSONPrint, BareTokensBecomeTheRightValues)
     const char* printed;
   };
   const Case cases[] = {
-    {"010", Kind::Integer, "10"},
-    {"0x1F", Kind::Integer, "31"},
-    {"0X$1f", Kind::Integer, "31"},
-    {"0xFFFFFFFF", Kind::Integer, "-1"},
-    {"0x123456789", Kind::Integer, "591751049"}, // digits beyond the eighth add nothing
-    {"0x1G", Kind::String, "\"0x1G\""},
-    {"2147483647", Kind::Integer, "2147483647"},
-    {"-2147483648", Kind::Integer, "-2147483648"},
-    {"2147483648", Kind::Double, "2147483648"},
-    {"+7", Kind::Integer, "7"},
-    {"1.50", Kind::Double, "1.5"},
-    {".5", Kind::Double, "0.5"},
-    {"-2.5e3", Kind::Double, "-2500"},
-    {"1e400", Kind::String, "\"1e400\""},
-    {"1e-400", Kind::Double, "0"},
-    {"TRUE", Kind::Boolean, "true"},
-    {"False", Kind::Boolean, "false"},
-    {"Null", Kind::Null, "null"},
-    {"abc def", Kind::String, "\"abc def\""},
-    {"-abc", Kind::String, "\"-abc\""},
-    {"1 2", Kind::String, "\"1 2\""},
-    {"ção", Kind::String, "\"ção\""},
+    { "010", Kind::Integer, "10" },
+    { "0x1F", Kind::Integer, "31" },
+    { "0X$1f", Kind::Integer, "31" },
+    { "0xFFFFFFFF", Kind::Integer, "-1" },
+    { "0x123456789", Kind::Integer, "591751049" }, // digits beyond the eighth add nothing
+    { "0x1G", Kind::String, "\"0x1G\"" },
+    { "2147483647", Kind::Integer, "2147483647" },
+    { "-2147483648", Kind::Integer, "-2147483648" },
+    { "2147483648", Kind::Double, "2147483648" },
+    { "+7", Kind::Integer, "7" },
+    { "1.50", Kind::Double, "1.5" },
+    { ".5", Kind::Double, "0.5" },
+    { "-2.5e3", Kind::Double, "-2500" },
+    { "1e400", Kind::String, "\"1e400\"" },
+    { "1e-400", Kind::Double, "0" },
+    { "TRUE", Kind::Boolean, "true" },
+    { "False", Kind::Boolean, "false" },
+    { "Null", Kind::Null, "null" },
+    { "abc def", Kind::String, "\"abc def\"" },
+    { "-abc", Kind::String, "\"-abc\"" },
+    { "1 2", Kind::String, "\"1 2\"" },
+    { "ção", Kind::String, "\"ção\"" },
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.token);
@@ -75,7 +74,8 @@ TEST(uJSONPrint, BareTokensBecomeTheRightValues)
 TEST(uJSONPrint, KeysAreTheTextOfWhateverStandsInTheirPlace)
 {
   const TJSONObject o("{010:a, 0x10:b, true:c, 1.50:d, [1,2]:e, {x:1}:f}");
-  EXPECT_EQ(o.keys(), (std::vector<std::string>{"10", "16", "true", "1.5", "[1,2]", "{\"x\":1}"}));
+  EXPECT_EQ(o.keys(),
+            (std::vector<std::string>{ "10", "16", "true", "1.5", "[1,2]", "{\"x\":1}" }));
 }
 
 TEST(uJSONPrint, DuplicateKeysKeepBothMembersAndFindTheFirst)
@@ -91,7 +91,7 @@ TEST(uJSONPrint, DuplicateKeysKeepBothMembersAndFindTheFirst)
 
   // put replaces the first match and keeps its spelling.
   o.put("A", 5);
-  EXPECT_EQ(o.keys(), (std::vector<std::string>{"a", "A"}));
+  EXPECT_EQ(o.keys(), (std::vector<std::string>{ "a", "A" }));
   EXPECT_EQ(o.toString(), R"({"a":5,"A":5})");
   // remove takes the first one out; the second then shows.
   const Value removed = o.remove("a");
@@ -155,17 +155,17 @@ TEST(uJSONPrint, NumbersUseFifteenSignificantDigits)
     const char* printed;
   };
   const Case cases[] = {
-    {2.0, "2"},
-    {-0.0, "0"},
-    {0.1, "0.1"},
-    {1.0 / 3, "0.333333333333333"},
-    {123456789012345.0, "123456789012345"},
-    {1234567890123456.0, "1.23456789012346E15"},
-    {1e20, "1E20"},
-    {0.00001, "0.00001"},
-    {0.000001, "1E-6"},
-    {-1.5e-7, "-1.5E-7"},
-    {5.89, "5.89"},
+    { 2.0, "2" },
+    { -0.0, "0" },
+    { 0.1, "0.1" },
+    { 1.0 / 3, "0.333333333333333" },
+    { 123456789012345.0, "123456789012345" },
+    { 1234567890123456.0, "1.23456789012346E15" },
+    { 1e20, "1E20" },
+    { 0.00001, "0.00001" },
+    { 0.000001, "1E-6" },
+    { -1.5e-7, "-1.5E-7" },
+    { 5.89, "5.89" },
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Double_(c.value).toString(), c.printed);
@@ -180,21 +180,23 @@ TEST(uJSONPrint, NumbersUseFifteenSignificantDigits)
 TEST(uJSONPrint, IndentedPrinting)
 {
   const TJSONObject o(R"({"a":1,"b":[1,{"c":null}],"d":{"e":"x"},"f":[],"g":{},"h":[true]})");
-  EXPECT_EQ(o.toString(2), "{\n"
-                           "  \"a\": 1,\n"
-                           "  \"b\": [\n"
-                           "    1,\n"
-                           "    {\"c\": null}\n"
-                           "  ],\n"
-                           "  \"d\": {\"e\": \"x\"},\n"
-                           "  \"f\": [],\n"
-                           "  \"g\": {},\n"
-                           "  \"h\": [true]\n"
-                           "}");
-  EXPECT_EQ(o.getJSONArray("b").toString(4, 2), "[\n"
-                                                 "      1,\n"
-                                                 "      {\"c\": null}\n"
-                                                 "  ]");
+  EXPECT_EQ(o.toString(2),
+            "{\n"
+            "  \"a\": 1,\n"
+            "  \"b\": [\n"
+            "    1,\n"
+            "    {\"c\": null}\n"
+            "  ],\n"
+            "  \"d\": {\"e\": \"x\"},\n"
+            "  \"f\": [],\n"
+            "  \"g\": {},\n"
+            "  \"h\": [true]\n"
+            "}");
+  EXPECT_EQ(o.getJSONArray("b").toString(4, 2),
+            "[\n"
+            "      1,\n"
+            "      {\"c\": null}\n"
+            "  ]");
   EXPECT_EQ(TJSONObject(o.toString(3)).toString(), o.toString());
 }
 
@@ -315,9 +317,9 @@ TEST(uJSONPrint, ConversionsBetweenObjectsAndArraysCopyTheValues)
 TEST(uJSONPrint, CloneSelectAssignAndAccumulate)
 {
   const TJSONObject source(R"({"a":1,"b":"x","n":null,"arr":[1]})");
-  const TJSONObject picked(source, {"b", "missing", "a"});
+  const TJSONObject picked(source, { "b", "missing", "a" });
   EXPECT_EQ(picked.toString(), R"({"b":"x","a":1})");
-  EXPECT_THROW(TJSONObject(source, {"arr"}), NotImplmentedFeature);
+  EXPECT_THROW(TJSONObject(source, { "arr" }), NotImplmentedFeature);
 
   TJSONObject target(R"({"b":"old","z":0})");
   TJSONObject(R"({"a":1,"b":"x"})").assignTo(target);
