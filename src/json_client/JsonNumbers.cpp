@@ -207,12 +207,24 @@ void appendFloat(std::string& out, double value)
     out += '0';
     return;
   }
-  // "d.ddddddddddddddde+x": the 15 significant digits and the exponent.
+  // "d.dddde+x": the significant digits and the exponent. The shortest form that
+  // reads back is the 15-digit rounding whenever it has at most 15 digits (a
+  // double's rounding error is below half a unit of the 15th digit), and it is
+  // much cheaper to produce; longer ones, and subnormal numbers (whose rounding
+  // error is larger), are rounded to 15 digits.
   char buf[40];
-  const auto result =
-    std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
-  const std::string_view text(buf, static_cast<std::size_t>(result.ptr - buf));
-  char digits[16];
+  auto result =
+    std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
+  std::string_view text(buf, static_cast<std::size_t>(result.ptr - buf));
+  // Rounded to 15 digits the largest doubles would pass the largest double and no
+  // longer read back: they keep the digits they need.
+  const bool tooLarge = std::fabs(value) >= 1.797693134862315e308;
+  if ((text.find('e') > 16 && !tooLarge) || std::fabs(value) < std::numeric_limits<double>::min()) {
+    result =
+      std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+    text = std::string_view(buf, static_cast<std::size_t>(result.ptr - buf));
+  }
+  char digits[20];
   int count = 0;
   std::size_t p = 0;
   for (; p < text.size() && text[p] != 'e'; ++p) {

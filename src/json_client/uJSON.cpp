@@ -504,6 +504,45 @@ void writeValue(std::string& out, const TZAbstractObject* value)
 
 } // namespace
 
+namespace {
+
+/// Roughly the length of the compact text of a value, so that printing reserves
+/// its output once instead of growing it step by step.
+std::size_t estimatedSize(const TZAbstractObject* value) noexcept
+{
+  if (value == nullptr) {
+    return 4;
+  }
+  switch (value->kind()) {
+    case Kind::String:
+      return static_cast<const String_*>(value)->fvalue.size() + 2;
+    case Kind::Integer:
+      return 6;
+    case Kind::Double:
+      return 10;
+    case Kind::Object: {
+      const auto* object = static_cast<const TJSONObject*>(value);
+      std::size_t size = 2;
+      for (int i = 0; i < object->length(); ++i) {
+        size += object->keyAt(i).size() + 4 + estimatedSize(object->valueAt(i));
+      }
+      return size;
+    }
+    case Kind::Array: {
+      const auto* array = static_cast<const TJSONArray*>(value);
+      std::size_t size = 2;
+      for (int i = 0; i < array->length(); ++i) {
+        size += 1 + estimatedSize(array->opt(i));
+      }
+      return size;
+    }
+    default:
+      return 5;
+  }
+}
+
+} // namespace
+
 void TJSONObject::write(std::string& out) const
 {
   out += '{';
@@ -621,6 +660,7 @@ void TJSONArray::write(std::string& out, int indentFactor, int indent) const
 std::string TJSONObject::toString() const
 {
   std::string out;
+  out.reserve(estimatedSize(this));
   write(out);
   return out;
 }
@@ -635,6 +675,7 @@ std::string TJSONObject::toString(int indentFactor, int indent) const
 std::string TJSONArray::toString() const
 {
   std::string out;
+  out.reserve(estimatedSize(this));
   write(out);
   return out;
 }
