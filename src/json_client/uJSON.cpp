@@ -1582,7 +1582,13 @@ void JSONTokener::readEscape(std::string& out)
       };
       std::int32_t value = 0;
       if (!code(hex, value)) {
-        throw plat::EConvertError(numbers::invalidInteger("$" + hex));
+        // The digits are part of a string, which may be a secret.
+        bool inSecret = false;
+        for (const TextRange& r : findSecretValues(mySource)) {
+          inSecret = inSecret || (r.begin < myIndex && myIndex <= r.end);
+        }
+        throw plat::EConvertError(
+          numbers::invalidInteger("$" + (inSecret ? std::string(kSecretMask) : hex)));
       }
       auto c32 = static_cast<char32_t>(value);
       if (c32 >= 0xD800 && c32 <= 0xDBFF) {

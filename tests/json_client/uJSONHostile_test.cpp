@@ -9,6 +9,17 @@ using namespace ujson;
 
 namespace {
 
+template<class E, class F>
+std::string errorOf(F&& f)
+{
+  try {
+    f();
+  } catch (const E& e) {
+    return e.what();
+  }
+  return "(no error)";
+}
+
 const char* const kPacket = R"({"RET":0,"MEN":"ok","OBJ":{"TOK_CD_REDE":3,"lista":[1,2.5,"três",
   true,null,{"x":[[]]}],'simples':'a"b', chave = valor ; "esc":"\t\u00e7\/"},"CAM":["A","B"],
   "DAD":[[1,"x"],[2,"y"]] /* fim */ })";
@@ -157,6 +168,11 @@ TEST(uJSONHostile, SecretValuesNeverReachAParseError)
       EXPECT_NE(message.find("***"), std::string::npos) << message;
     }
   }
+  EXPECT_EQ(
+    errorOf<plat::EConvertError>([] { TJSONObject o(R"({"refresh_token":"ab\uc3cr3t"})"); }),
+    "'$***' is not a valid integer value");
+  EXPECT_EQ(errorOf<plat::EConvertError>([] { TJSONObject o(R"({"x":"ab\uc3cr3t"})"); }),
+            "'$c3cr' is not a valid integer value");
   // The ten characters near the error are masked too when they are part of a secret.
   try {
     TJSONObject o("{\"access_token\":\"s3cr3t\\u12");
