@@ -1,14 +1,8 @@
-#include <cstdio>
-#include <fstream>
-#include <string>
+#include "platform/CommandLine.h"
+#include "service/ProgramBlock.h"
 
 int main(int argc, char** argv)
 {
-  const std::string first = argc > 1 ? argv[1] : "";
-  if (first == "--version") {
-    std::ofstream("version.txt", std::ios::binary | std::ios::trunc) << "26.04.5.1";
-    return 0;
-  }
-  std::fprintf(stderr, "ZelvaroMovipagIntegracao: this mode is not available yet\n");
-  return 2;
+  plat::setArguments(argc, argv);
+  return runProgram(plat::arguments());
 }

@@ -1,0 +1,118 @@
+#include "platform/Files.h"
+
+#include "platform/Exception.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace plat {
+namespace {
+
+std::string reason(const std::string& what, const std::string& path)
+{
+  return what + " " + path + ": " + std::strerror(errno);
+}
+
+class Fd
+{
+public:
+  explicit Fd(int fd) : m_fd(fd) {}
+  ~Fd()
+  {
+    if (m_fd >= 0) {
+      ::close(m_fd);
+    }
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return m_fd; }
+  int release()
+  {
+    const int fd = m_fd;
+    m_fd = -1;
+    return fd;
+  }
+
+private:
+  int m_fd;
+};
+
+} // namespace
+
+std::string readFileBytes(const std::string& path)
+{
+  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) {
+    throw Exception(reason("Cannot open", path));
+  }
+  std::string out;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      throw Exception(reason("Cannot read", path));
+    }
+    if (n == 0) {
+      return out;
+    }
+    out.append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
+bool writeAll(int fd, std::string_view bytes)
+{
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+void writeFileAtomically(const std::string& path, std::string_view bytes, mode_t mode,
+                         ModeRule rule)
+{
+  mode_t finalMode = mode;
+  struct stat st{};
+  const bool exists = ::stat(path.c_str(), &st) == 0;
+  if (exists && rule == ModeRule::KeepExisting) {
+    finalMode = st.st_mode & 07777;
+  }
+  std::string tmp = path + ".tmp-XXXXXX";
+  Fd fd(::mkstemp(tmp.data()));
+  if (fd.get() < 0) {
+    throw Exception(reason("Cannot create a temporary file for", path));
+  }
+  bool ok = ::fchmod(fd.get(), finalMode) == 0;
+  if (ok && exists) {
+    // Keep the owner of a file that root rewrites for the service's user; a
+    // failure (not root) leaves the writer's own.
+    [[maybe_unused]] const int ignored = ::fchown(fd.get(), st.st_uid, st.st_gid);
+  }
+  ok = ok && writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
+  const int savedErrno = errno;
+  if (::close(fd.release()) != 0 && ok) {
+    ok = false;
+  } else if (!ok) {
+    errno = savedErrno;
+  }
+  if (!ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
+    const std::string message = reason("Cannot write", path);
+    ::unlink(tmp.c_str());
+    throw Exception(message);
+  }
+}
+
+} // namespace plat

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+/// Reads the whole content of a file; throws plat::Exception with the system's
+/// reason when it cannot be opened or read.
+std::string readFileBytes(const std::string& path);
+
+/// What an atomic rewrite does with the mode of a file that already exists.
+enum class ModeRule
+{
+  KeepExisting, ///< the existing file's mode stays; `mode` is for a new file only
+  Force         ///< the file always ends up with `mode`
+};
+
+/// Replaces a file's content atomically: writes a temporary file beside it,
+/// syncs it and renames it over `path`, so a reader sees the old or the new
+/// content, never half of it. Throws plat::Exception with the system's reason;
+/// the old file is then untouched.
+void writeFileAtomically(const std::string& path, std::string_view bytes, mode_t mode,
+                         ModeRule rule = ModeRule::KeepExisting);
+
+/// Writes `bytes` to `fd` completely, retrying after interruptions and short
+/// writes; false (errno set) on failure.
+bool writeAll(int fd, std::string_view bytes);
+
+} // namespace plat

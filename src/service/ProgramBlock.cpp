@@ -1,0 +1,61 @@
+#include "service/ProgramBlock.h"
+
+#include "foundation/ucGlobal.h"
+#include "foundation/ucLogs.h"
+#include "platform/Exception.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/Version.h"
+#include "service/ucSistemaGerenciamento.h"
+
+#include <cstdio>
+#include <exception>
+
+StartMode chooseStartMode(const std::vector<std::string>& arguments)
+{
+  const std::string first = arguments.empty() ? std::string() : arguments.front();
+  if (first == "--version") {
+    return StartMode::Version;
+  }
+  if (first == "CONFIG") {
+    return StartMode::Configurator;
+  }
+  return StartMode::Service;
+}
+
+void writeVersionFile(const std::string& folder)
+{
+  plat::writeFileAtomically(plat::joinPath(folder, "version.txt"), plat::version::kFileVersion,
+                            0644);
+}
+
+int runProgram(const std::vector<std::string>& arguments)
+{
+  TSistemaGerenciamento::InicializarSistema();
+  const StartMode mode = chooseStartMode(arguments);
+  int exitCode = 0;
+  switch (mode) {
+  case StartMode::Version:
+    GravaLog(plat::executableDir());
+    try {
+      writeVersionFile(plat::executableDir());
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "ZelvaroMovipagIntegracao: %s\n", e.what());
+      exitCode = 1;
+    }
+    break;
+  case StartMode::Configurator:
+    std::fprintf(stderr, "ZelvaroMovipagIntegracao: the configurator (CONFIG) is not part of "
+                         "this build yet\n");
+    exitCode = 3;
+    break;
+  case StartMode::Service:
+    std::fprintf(stderr, "ZelvaroMovipagIntegracao: the service mode is not part of this build "
+                         "yet\n");
+    exitCode = 2;
+    break;
+  }
+  // Every queued line reaches the file before the process ends.
+  FinalizaLogRapido();
+  return exitCode;
+}
