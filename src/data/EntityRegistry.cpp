@@ -1,6 +1,5 @@
 #include "data/EntityRegistry.h"
 
-#include "data/ucEmpresa.h"
 #include "platform/Exception.h"
 
 #include <mutex>
@@ -67,8 +66,3 @@ std::vector<const EntityClass*> EntityRegistry::Classes()
 }
 
 } // namespace data
-
-void RegistrarEntidadesDados()
-{
-  data::EntityRegistry::Register(TEmpresa::ClassInfo());
-}

@@ -30,7 +30,3 @@ public:
 };
 
 } // namespace data
-
-/// Registers the entity classes of the data layer (TEmpresa). Idempotent;
-/// program start-up calls it before anything reads or translates.
-void RegistrarEntidadesDados();

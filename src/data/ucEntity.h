@@ -116,10 +116,10 @@ protected:
                         ENTITY_TYPE_(type)::typeName,                                              \
                         ENTITY_TYPE_(type)::kind,                                                  \
                         std::vector<::data::TAttribute>{ __VA_ARGS__ },                            \
-                        [](const TGenericEntity& e) -> ::data::PropertyValue {                     \
+                        [](const ::TGenericEntity& e) -> ::data::PropertyValue {                   \
                           return static_cast<const ThisEntity_&>(e).F##name;                       \
                         },                                                                         \
-                        [](TGenericEntity& e, const ::data::PropertyValue& v) {                    \
+                        [](::TGenericEntity& e, const ::data::PropertyValue& v) {                  \
                           static_cast<ThisEntity_&>(e).set_##name(                                 \
                             std::get<ENTITY_STORAGE_(type)>(v));                                   \
                         } },
@@ -138,7 +138,7 @@ public:                                                                         
       ::data::unitNameOf(#Class),                                                                  \
       std::vector<::data::TAttribute>{ __VA_ARGS__ },                                              \
       std::vector<::data::PropertyInfo>{ LIST(ENTITY_PROPERTY_INFO_, ENTITY_PROPERTY_INFO_) },     \
-      []() -> std::unique_ptr<TGenericEntity> { return std::make_unique<Class>(); }                \
+      []() -> std::unique_ptr<::TGenericEntity> { return std::make_unique<Class>(); }              \
     };                                                                                             \
     return info;                                                                                   \
   }                                                                                                \

@@ -5,6 +5,7 @@
 // examples, a class without any mapping, and one entity with every declared
 // type and attribute.
 
+#include "data/EntidadesDados.h"
 #include "data/EntityRegistry.h"
 #include "data/ucEntity.h"
 

@@ -1,4 +1,5 @@
 #include "DataTestSupport.h"
+#include "data/EntidadesDados.h"
 #include "data/EntityRegistry.h"
 #include "data/ucEmpresa.h"
 #include "data/ucEmpresaDao.h"
@@ -204,7 +205,7 @@ TEST_F(EmpresaDaoDb, TheFourQueries)
 TEST_F(EmpresaDaoDb, NeverUpdatesOrDeletesEveryRow)
 {
   TEmpresaDao dao(conn, false);
-  auto e = dao.Read(std::int64_t{ 0 });
+  auto e = dao.Read(0); // as the service calls it
   e->set_unn_ds_fantasia("OUTRO");
   EXPECT_THROW(dao.alterar(*e), data::EUnsafeStatement);
   EXPECT_THROW(dao.excluir(*e), data::EUnsafeStatement);
