@@ -18,8 +18,8 @@
 #include <memory>
 
 TAplicacao* Aplicacao = nullptr;
-std::atomic<bool> LogRapidoAtivo{false};
-std::atomic<std::int32_t> ContadorGravacoesLog{0};
+std::atomic<bool> LogRapidoAtivo{ false };
+std::atomic<std::int32_t> ContadorGravacoesLog{ 0 };
 
 namespace {
 
@@ -76,7 +76,9 @@ std::string pdvIniPath(std::string_view arquivo)
 
 // ---------------------------------------------------------------------------
 
-bool GravaLog(std::string_view psMensagem, bool pbRemoveAcentos, std::string_view psLogRapido,
+bool GravaLog(std::string_view psMensagem,
+              bool pbRemoveAcentos,
+              std::string_view psLogRapido,
               bool pbDescarregar) noexcept
 {
   try {
@@ -87,8 +89,8 @@ bool GravaLog(std::string_view psMensagem, bool pbRemoveAcentos, std::string_vie
     if (pbRemoveAcentos) {
       mensagem = RemoveAcentos(mensagem);
     }
-    if (LogRapidoAtivo.load() && psLogRapido != "N"
-        && EnfileiraLogRapido(mensagem, pbDescarregar)) {
+    if (LogRapidoAtivo.load() && psLogRapido != "N" &&
+        EnfileiraLogRapido(mensagem, pbDescarregar)) {
       return false;
     }
     // No queued logger (not chosen, or already freed at stop): the direct writer.
@@ -152,8 +154,9 @@ double TruncaValor(int piCasas, bool pbMultiplica, double pValor)
   // The factor is read from the first piCasas + 1 characters of this text, so
   // a count outside 0..9 fails the way the conversion of that text fails.
   constexpr std::string_view kDigitos = "100000000000000";
-  const std::string_view texto =
-    piCasas + 1 > 0 ? kDigitos.substr(0, static_cast<std::size_t>(piCasas) + 1) : std::string_view{};
+  const std::string_view texto = piCasas + 1 > 0
+                                   ? kDigitos.substr(0, static_cast<std::size_t>(piCasas) + 1)
+                                   : std::string_view{};
   std::int32_t fator = 0;
   const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), fator);
   if (texto.empty() || erro != std::errc() || fim != texto.data() + texto.size()) {
@@ -262,8 +265,8 @@ std::string FormataCpfCnpj(std::string_view psDocumento)
   if (d.size() < 12) {
     r = copy(d, 1, 3) + U"." + copy(d, 4, 3) + U"." + copy(d, 7, 3) + U"-" + copy(d, 10, 2);
   } else {
-    r = copy(d, 1, 2) + U"." + copy(d, 3, 3) + U"." + copy(d, 6, 3) + U"/" + copy(d, 9, 4) + U"-"
-        + copy(d, 13, 2);
+    r = copy(d, 1, 2) + U"." + copy(d, 3, 3) + U"." + copy(d, 6, 3) + U"/" + copy(d, 9, 4) + U"-" +
+        copy(d, 13, 2);
   }
   return plat::toUtf8(r);
 }
@@ -325,7 +328,9 @@ std::string LerIpIni(std::string_view psChave, std::string_view psPadrao, bool p
   }
 }
 
-std::string LerIniPdv(std::string_view psSecao, std::string_view psChave, std::string_view psPadrao,
+std::string LerIniPdv(std::string_view psSecao,
+                      std::string_view psChave,
+                      std::string_view psPadrao,
                       std::string_view psArquivo)
 {
   try {
@@ -369,7 +374,8 @@ std::string LerArquivoTexto(std::string_view psArquivo)
   }
 }
 
-void SalvaArquivoDebug(const SalvarDatasetDebug& pCds, std::string_view psNome,
+void SalvaArquivoDebug(const SalvarDatasetDebug& pCds,
+                       std::string_view psNome,
                        std::string_view psSql) noexcept
 {
   try {

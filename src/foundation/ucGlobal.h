@@ -59,11 +59,11 @@ public:
   TAplicacao& operator=(const TAplicacao&) = delete;
 
   /// Key of this run's row in sistema_registro; 0 until the run is registered.
-  std::atomic<std::int32_t> CodigoRegistroSistema{0};
+  std::atomic<std::int32_t> CodigoRegistroSistema{ 0 };
   TEXEVersionData AppDef;
   TipoControleMensagem ControleMensagem = TipoControleMensagem::tpWindows;
   /// True when clientes.cli_cod_a holds 6 characters (set by system management).
-  std::atomic<bool> UsaCodigoClienteNovo{false};
+  std::atomic<bool> UsaCodigoClienteNovo{ false };
 };
 
 /// The descriptor: null until InicializaVariaveis() creates it; freed at exit.
@@ -89,8 +89,10 @@ extern std::atomic<std::int32_t> ContadorGravacoesLog;
 /// the queue out at once, on this thread) and the result is False; otherwise
 /// it is appended directly and the result says whether it was written. A
 /// blank message writes nothing and gives False. Never throws.
-bool GravaLog(std::string_view psMensagem, bool pbRemoveAcentos = true,
-              std::string_view psLogRapido = "", bool pbDescarregar = false) noexcept;
+bool GravaLog(std::string_view psMensagem,
+              bool pbRemoveAcentos = true,
+              std::string_view psLogRapido = "",
+              bool pbDescarregar = false) noexcept;
 
 /// GravaLog() of "ERRO->" + message.
 void GravaLogErro(std::string_view psMensagem) noexcept;
@@ -112,7 +114,7 @@ void GetEXEVersionData(const std::string& psArquivo = "");
 // removes leading and trailing characters up to and including the blank.
 
 /// `pVerdadeiro` when `pbCondicao`, else `pFalso`.
-template <typename T>
+template<typename T>
 T IIf(bool pbCondicao, const T& pVerdadeiro, const T& pFalso)
 {
   return pbCondicao ? pVerdadeiro : pFalso;
@@ -137,7 +139,8 @@ std::string SomenteNumeros(std::string_view psTexto);
 
 /// Every occurrence of `psDe` replaced by `psPara` (case-sensitive); an empty
 /// `psDe` changes nothing.
-std::string SubstituiTexto(std::string_view psTexto, std::string_view psDe,
+std::string SubstituiTexto(std::string_view psTexto,
+                           std::string_view psDe,
                            std::string_view psPara);
 
 /// Trimmed, left-padded with "0" to `piTamanho` characters, then its rightmost
@@ -181,8 +184,10 @@ std::string LerIpIni(std::string_view psChave, std::string_view psPadrao, bool p
 
 /// A value of an INI file; an empty `psArquivo` means C:\Brantix\Conf\Pdv.ini.
 /// A missing file or key gives `psPadrao`.
-std::string LerIniPdv(std::string_view psSecao, std::string_view psChave,
-                      std::string_view psPadrao, std::string_view psArquivo = "");
+std::string LerIniPdv(std::string_view psSecao,
+                      std::string_view psChave,
+                      std::string_view psPadrao,
+                      std::string_view psArquivo = "");
 
 /// The whole text of a file (a name without folder is looked for beside the
 /// executable), every line followed by CR LF; "" when missing. A byte-order
@@ -195,7 +200,8 @@ using SalvarDatasetDebug = std::function<void(const std::string& caminho)>;
 /// Only under a debugger: into "<executable folder>/_Dados/", the dataset as
 /// `psNome` + ".xml" (when `pCds` is set) and `psSql` as `psNome` (".sql"
 /// added when it has no "."). Failures are ignored.
-void SalvaArquivoDebug(const SalvarDatasetDebug& pCds, std::string_view psNome,
+void SalvaArquivoDebug(const SalvarDatasetDebug& pCds,
+                       std::string_view psNome,
                        std::string_view psSql) noexcept;
 
 /// Lower-case hexadecimal of the low 8 bits of each character of `psTexto`,
@@ -206,3 +212,7 @@ std::string CodificaXorHex(std::string_view psTexto);
 
 /// The same with the key given.
 std::string CodificaXorHex(std::string_view psTexto, std::string_view psChave);
+
+// The unit's routines that reach outside the process (restart, network identity,
+// service look-up, table and connection look-ups).
+#include "foundation/ucGlobalSistema.h" // IWYU pragma: export

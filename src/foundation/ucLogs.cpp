@@ -7,14 +7,13 @@
 #include "platform/Paths.h"
 #include "platform/ZipWriter.h"
 
+#include <cerrno>
+#include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <ctime>
 
 namespace {
 
@@ -33,7 +32,9 @@ std::string erroSistema()
 class Fd
 {
 public:
-  explicit Fd(int fd) : m_fd(fd) {}
+  explicit Fd(int fd)
+    : m_fd(fd)
+  {}
   ~Fd()
   {
     if (m_fd >= 0) {
@@ -128,7 +129,8 @@ std::string rotacionaArquivo(const std::string& arquivo, std::int64_t minimo, bo
   if (fd.get() < 0 || !trava(fd.get(), LOCK_EX)) {
     return arquivo + ": " + erroSistema();
   }
-  struct stat st{};
+  struct stat st
+  {};
   if (::fstat(fd.get(), &st) != 0) {
     return arquivo + ": " + erroSistema();
   }
@@ -136,7 +138,8 @@ std::string rotacionaArquivo(const std::string& arquivo, std::int64_t minimo, bo
     return {};
   }
   const std::string base = semExtensao(arquivo);
-  const std::string temporario = GetArquivoZipLog(arquivo, 0) + "." + std::to_string(::getpid()) + ".tmp";
+  const std::string temporario =
+    GetArquivoZipLog(arquivo, 0) + "." + std::to_string(::getpid()) + ".tmp";
   try {
     plat::ZipWriter zip(temporario);
     zip.addFile(plat::baseName(base) + ".0.log", arquivo);
@@ -156,7 +159,8 @@ std::string rotacionaArquivo(const std::string& arquivo, std::int64_t minimo, bo
   }
   for (int n = kArquivosZipLog - 2; n >= 0; --n) {
     const std::string de = GetArquivoZipLog(arquivo, n);
-    if (plat::pathExists(de) && ::rename(de.c_str(), GetArquivoZipLog(arquivo, n + 1).c_str()) != 0) {
+    if (plat::pathExists(de) &&
+        ::rename(de.c_str(), GetArquivoZipLog(arquivo, n + 1).c_str()) != 0) {
       return falha(de);
     }
   }
@@ -217,8 +221,8 @@ void relataFalhaDireto(const std::string& arquivo, const std::string& falha)
 // pointer was cleared falls back to the direct writer.
 struct SlotLogRapido
 {
-  std::atomic<TFastLogger*> logger{nullptr};
-  std::atomic<int> usuarios{0};
+  std::atomic<TFastLogger*> logger{ nullptr };
+  std::atomic<int> usuarios{ 0 };
   std::mutex ciclo; // serializes creation and freeing
   bool criado = false;
 
@@ -290,9 +294,11 @@ void VerificaRotacaoLog(const std::string& psArquivo)
   if (!ContadorGravacoesLog.compare_exchange_strong(contador, 0)) {
     return;
   }
-  struct stat st{};
+  struct stat st
+  {};
   if (::stat(psArquivo.c_str(), &st) == 0 && st.st_size >= kTamanhoMaximoLog) {
-    relataFalhaDireto(psArquivo, rotacionaArquivo(psArquivo, kTamanhoMaximoLog, LogRapidoAtivo.load()));
+    relataFalhaDireto(psArquivo,
+                      rotacionaArquivo(psArquivo, kTamanhoMaximoLog, LogRapidoAtivo.load()));
   }
 }
 
@@ -366,7 +372,9 @@ bool GravaLogDireto(std::string_view mensagem)
 
 // ---------------------------------------------------------------------------
 
-TFastLogger::TFastLogger(const std::string& APasta, const std::string& AAplicativo, int AMaxSizeMB,
+TFastLogger::TFastLogger(const std::string& APasta,
+                         const std::string& AAplicativo,
+                         int AMaxSizeMB,
                          plat::Clock& clock)
   : FArquivo(plat::resolveCaseInsensitive(APasta, AAplicativo + ".log"))
   , m_clock(clock)
@@ -412,7 +420,8 @@ void TFastLogger::openFile()
   }
   // An empty file starts with the byte-order mark; the exclusive lock keeps
   // another process from writing its first line in between.
-  struct stat st{};
+  struct stat st
+  {};
   if (trava(fd, LOCK_EX)) {
     if (::fstat(fd, &st) == 0 && st.st_size == 0) {
       plat::writeAll(fd, kBomUtf8);
@@ -429,10 +438,12 @@ void TFastLogger::reopenIfReplaced()
 {
   // Someone may have deleted or replaced the log file: write to the one that
   // is there, not to a file nobody can see.
-  struct stat aberto{};
-  struct stat atual{};
-  if (::fstat(m_fd, &aberto) == 0 && ::stat(FArquivo.c_str(), &atual) == 0
-      && aberto.st_ino == atual.st_ino && aberto.st_dev == atual.st_dev) {
+  struct stat aberto
+  {};
+  struct stat atual
+  {};
+  if (::fstat(m_fd, &aberto) == 0 && ::stat(FArquivo.c_str(), &atual) == 0 &&
+      aberto.st_ino == atual.st_ino && aberto.st_dev == atual.st_dev) {
     return;
   }
   CriaArquivoSeNaoExiste(FArquivo);
@@ -502,7 +513,8 @@ void TFastLogger::writeOut()
 
 std::string TFastLogger::RotacionaSeNecessario()
 {
-  struct stat st{};
+  struct stat st
+  {};
   if (::fstat(m_fd, &st) != 0 || st.st_size < m_limite) {
     return {};
   }
@@ -542,8 +554,9 @@ void TFastLogger::run()
 {
   std::unique_lock lock(m_queueMutex);
   while (!m_stop) {
-    m_wake.wait_for(lock, std::chrono::milliseconds(50),
-                    [this] { return m_stop || m_pending.size() >= kAcordaEscritor; });
+    m_wake.wait_for(lock, std::chrono::milliseconds(50), [this] {
+      return m_stop || m_pending.size() >= kAcordaEscritor;
+    });
     if (m_stop) {
       break;
     }

@@ -87,7 +87,9 @@ public:
   /// `APasta` + `AAplicativo` + ".log" and starts the writer thread. `clock`
   /// stamps the lines and makes the 3000 ms pause of a rotation. Throws
   /// plat::Exception when the folder or file cannot be made or opened.
-  TFastLogger(const std::string& APasta, const std::string& AAplicativo, int AMaxSizeMB,
+  TFastLogger(const std::string& APasta,
+              const std::string& AAplicativo,
+              int AMaxSizeMB,
               plat::Clock& clock = plat::systemClock());
 
   /// Stops accepting lines, stops the writer thread and writes every line
@@ -112,7 +114,7 @@ public:
   const std::string FArquivo;
 
   /// Lines are accepted and written while True.
-  std::atomic<bool> FActive{true};
+  std::atomic<bool> FActive{ true };
 
 private:
   // Creates the missing log file with `psTexto` as its one line; False when

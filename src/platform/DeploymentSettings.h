@@ -44,7 +44,6 @@ std::string deploymentSettingsPath();
 
 /// Writes one setting, creating the folder and the file when missing; the file
 /// always ends up with mode 0600. Throws EIniFileError when it cannot.
-void writeDeploymentSetting(std::string_view section, std::string_view key,
-                            std::string_view value);
+void writeDeploymentSetting(std::string_view section, std::string_view key, std::string_view value);
 
 } // namespace plat

@@ -2,12 +2,11 @@
 
 #include "platform/Exception.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 
 namespace plat {
 namespace {
@@ -20,7 +19,9 @@ std::string reason(const std::string& what, const std::string& path)
 class Fd
 {
 public:
-  explicit Fd(int fd) : m_fd(fd) {}
+  explicit Fd(int fd)
+    : m_fd(fd)
+  {}
   ~Fd()
   {
     if (m_fd >= 0) {
@@ -81,11 +82,14 @@ bool writeAll(int fd, std::string_view bytes)
   return true;
 }
 
-void writeFileAtomically(const std::string& path, std::string_view bytes, mode_t mode,
+void writeFileAtomically(const std::string& path,
+                         std::string_view bytes,
+                         mode_t mode,
                          ModeRule rule)
 {
   mode_t finalMode = mode;
-  struct stat st{};
+  struct stat st
+  {};
   const bool exists = ::stat(path.c_str(), &st) == 0;
   if (exists && rule == ModeRule::KeepExisting) {
     finalMode = st.st_mode & 07777;

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 namespace plat {
 
@@ -22,7 +21,9 @@ enum class ModeRule
 /// syncs it and renames it over `path`, so a reader sees the old or the new
 /// content, never half of it. Throws plat::Exception with the system's reason;
 /// the old file is then untouched.
-void writeFileAtomically(const std::string& path, std::string_view bytes, mode_t mode,
+void writeFileAtomically(const std::string& path,
+                         std::string_view bytes,
+                         mode_t mode,
                          ModeRule rule = ModeRule::KeepExisting);
 
 /// Writes `bytes` to `fd` completely, retrying after interruptions and short

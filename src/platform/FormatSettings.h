@@ -51,10 +51,10 @@ public:
 
 private:
   mutable std::mutex m_mutex; // guards the texts and whole-set reads and writes
-  std::atomic<char> m_decimalSeparator{','};
-  std::atomic<char> m_thousandSeparator{'.'};
-  std::atomic<char> m_dateSeparator{'/'};
-  std::atomic<char> m_timeSeparator{':'};
+  std::atomic<char> m_decimalSeparator{ ',' };
+  std::atomic<char> m_thousandSeparator{ '.' };
+  std::atomic<char> m_dateSeparator{ '/' };
+  std::atomic<char> m_timeSeparator{ ':' };
   std::string m_shortDateFormat;
   std::string m_longDateFormat;
   std::string m_shortTimeFormat;

@@ -30,8 +30,8 @@ bool hasLineBreak(std::string_view s)
 
 void checkSection(std::string_view section)
 {
-  if (trimView(section).empty() || hasLineBreak(section) || section.find(']') != std::string_view::npos
-      || section.find('\0') != std::string_view::npos) {
+  if (trimView(section).empty() || hasLineBreak(section) ||
+      section.find(']') != std::string_view::npos || section.find('\0') != std::string_view::npos) {
     throw EIniFileError("Invalid INI section name '" + std::string(section) + "'");
   }
 }
@@ -39,15 +39,17 @@ void checkSection(std::string_view section)
 void checkKey(std::string_view key)
 {
   const auto t = trimView(key);
-  if (t.empty() || hasLineBreak(key) || key.find('=') != std::string_view::npos || t.front() == ';'
-      || t.front() == '[' || key.find('\0') != std::string_view::npos) {
+  if (t.empty() || hasLineBreak(key) || key.find('=') != std::string_view::npos ||
+      t.front() == ';' || t.front() == '[' || key.find('\0') != std::string_view::npos) {
     throw EIniFileError("Invalid INI key name '" + std::string(key) + "'");
   }
 }
 
 } // namespace
 
-IniFile::IniFile(std::string path, IniFileAccess access) : m_path(std::move(path)), m_access(access)
+IniFile::IniFile(std::string path, IniFileAccess access)
+  : m_path(std::move(path))
+  , m_access(access)
 {
   std::string bytes;
   try {
@@ -133,7 +135,8 @@ std::size_t IniFile::findKey(std::size_t sectionAt, std::string_view key) const
   return std::string::npos;
 }
 
-std::string IniFile::readString(std::string_view section, std::string_view key,
+std::string IniFile::readString(std::string_view section,
+                                std::string_view key,
                                 std::string_view defaultValue) const
 {
   const auto at = findKey(findSection(section), key);
@@ -313,7 +316,9 @@ void IniFile::save()
   }
   const mode_t mode = m_access == IniFileAccess::OwnerOnly ? 0600 : 0644;
   try {
-    writeFileAtomically(m_path, encodeText(text, encoding), mode,
+    writeFileAtomically(m_path,
+                        encodeText(text, encoding),
+                        mode,
                         m_access == IniFileAccess::OwnerOnly ? ModeRule::Force
                                                              : ModeRule::KeepExisting);
   } catch (const Exception& e) {

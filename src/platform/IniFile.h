@@ -39,7 +39,8 @@ public:
   const std::string& path() const { return m_path; }
 
   /// The value, or `defaultValue` when the section or key is missing.
-  std::string readString(std::string_view section, std::string_view key,
+  std::string readString(std::string_view section,
+                         std::string_view key,
                          std::string_view defaultValue) const;
 
   /// The value as a decimal integer (leading "+"/"-" allowed, or "$"/"0x" for
@@ -75,9 +76,9 @@ public:
 private:
   struct Line
   {
-    std::string text;   ///< the line as read, without its line end
-    std::string name;   ///< trimmed section or key name; empty for other lines
-    std::string value;  ///< trimmed value without enclosing quotes (key lines)
+    std::string text;  ///< the line as read, without its line end
+    std::string name;  ///< trimmed section or key name; empty for other lines
+    std::string value; ///< trimmed value without enclosing quotes (key lines)
     bool isSection = false;
   };
 

@@ -3,15 +3,14 @@
 #include "platform/Exception.h"
 #include "platform/TextEncoding.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <memory>
 #include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace plat {
@@ -119,8 +118,8 @@ std::string brantixPath(std::string_view windowsPath)
   }
   const auto parts = splitComponents(rest);
   std::string result;
-  if (!parts.empty() && equalsIgnoringCase(parts.front(), "Brantix")
-      && (rest.front() == '\\' || rest.front() == '/')) {
+  if (!parts.empty() && equalsIgnoringCase(parts.front(), "Brantix") &&
+      (rest.front() == '\\' || rest.front() == '/')) {
     const auto after = rest.find(parts.front()) + parts.front().size();
     result = resolveCaseInsensitive(brantixRoot(), rest.substr(after));
   } else {
@@ -201,7 +200,8 @@ std::string baseName(std::string_view path)
 
 bool pathExists(const std::string& path)
 {
-  struct stat st{};
+  struct stat st
+  {};
   return ::stat(path.c_str(), &st) == 0;
 }
 
@@ -217,7 +217,8 @@ void createDirectories(const std::string& path)
       throw Exception("Cannot create folder " + current + ": " + std::strerror(errno));
     }
   }
-  struct stat st{};
+  struct stat st
+  {};
   if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
     throw Exception("Cannot create folder " + path + ": not a folder");
   }

@@ -113,12 +113,18 @@ public:
   /// drops them, so nothing goes to stderr.
   void setNoticeHandler(std::function<void(const PgNotice&)> handler);
 
+  /// A number the owner attaches to the session (the connection factory's id
+  /// that pairs its log lines); kept whether connected or not, moved along.
+  int tag() const noexcept { return m_tag; }
+  void setTag(int tag) noexcept { m_tag = tag; }
+
 private:
   struct Session;
   PgResult run(const std::string& sql, const PgParams* params);
   Session& session() const;
 
   std::unique_ptr<Session> m_session;
+  int m_tag = 0;
 };
 
 } // namespace plat

@@ -272,23 +272,23 @@ std::size_t utf8Length(std::string_view utf8)
 DecodedText decodeText(std::string_view bytes)
 {
   if (startsWith(bytes, "\xEF\xBB\xBF")) {
-    return {sanitizeUtf8(bytes.substr(3)), TextEncoding::Utf8Bom};
+    return { sanitizeUtf8(bytes.substr(3)), TextEncoding::Utf8Bom };
   }
   if (startsWith(bytes, "\xFF\xFE")) {
-    return {decodeUtf16(bytes.substr(2), true), TextEncoding::Utf16LeBom};
+    return { decodeUtf16(bytes.substr(2), true), TextEncoding::Utf16LeBom };
   }
   if (startsWith(bytes, "\xFE\xFF")) {
-    return {decodeUtf16(bytes.substr(2), false), TextEncoding::Utf16BeBom};
+    return { decodeUtf16(bytes.substr(2), false), TextEncoding::Utf16BeBom };
   }
   if (isValidUtf8(bytes)) {
-    return {std::string(bytes), TextEncoding::Utf8};
+    return { std::string(bytes), TextEncoding::Utf8 };
   }
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 4);
   for (const char c : bytes) {
     appendUtf8(out, cp1252ToUnicode(static_cast<unsigned char>(c)));
   }
-  return {out, TextEncoding::Windows1252};
+  return { out, TextEncoding::Windows1252 };
 }
 
 bool fitsWindows1252(std::string_view text)
@@ -304,23 +304,23 @@ bool fitsWindows1252(std::string_view text)
 std::string encodeText(std::string_view text, TextEncoding encoding)
 {
   switch (encoding) {
-  case TextEncoding::Utf8:
-    return std::string(text);
-  case TextEncoding::Utf8Bom:
-    return "\xEF\xBB\xBF" + std::string(text);
-  case TextEncoding::Utf16LeBom:
-    return encodeUtf16(text, true);
-  case TextEncoding::Utf16BeBom:
-    return encodeUtf16(text, false);
-  case TextEncoding::Windows1252: {
-    std::string out;
-    out.reserve(text.size());
-    for (const char32_t cp : toUtf32(text)) {
-      const int b = unicodeToCp1252(cp);
-      out += b < 0 ? '?' : static_cast<char>(b);
+    case TextEncoding::Utf8:
+      return std::string(text);
+    case TextEncoding::Utf8Bom:
+      return "\xEF\xBB\xBF" + std::string(text);
+    case TextEncoding::Utf16LeBom:
+      return encodeUtf16(text, true);
+    case TextEncoding::Utf16BeBom:
+      return encodeUtf16(text, false);
+    case TextEncoding::Windows1252: {
+      std::string out;
+      out.reserve(text.size());
+      for (const char32_t cp : toUtf32(text)) {
+        const int b = unicodeToCp1252(cp);
+        out += b < 0 ? '?' : static_cast<char>(b);
+      }
+      return out;
     }
-    return out;
-  }
   }
   return std::string(text);
 }

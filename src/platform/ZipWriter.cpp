@@ -12,7 +12,8 @@ std::string zipMessage(zip_t* z)
 
 } // namespace
 
-ZipWriter::ZipWriter(const std::string& path) : m_path(path)
+ZipWriter::ZipWriter(const std::string& path)
+  : m_path(path)
 {
   int error = 0;
   m_zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);

@@ -25,35 +25,39 @@ StartMode chooseStartMode(const std::vector<std::string>& arguments)
 
 void writeVersionFile(const std::string& folder)
 {
-  plat::writeFileAtomically(plat::joinPath(folder, "version.txt"), plat::version::kFileVersion,
-                            0644);
+  plat::writeFileAtomically(
+    plat::joinPath(folder, "version.txt"), plat::version::kFileVersion, 0644);
 }
 
 int runProgram(const std::vector<std::string>& arguments)
 {
   TSistemaGerenciamento::InicializarSistema();
   const StartMode mode = chooseStartMode(arguments);
+  // A leak report at exit, which a debugger run switched on, is the job of the
+  // sanitizer build here (scripts/test runs every test under it).
   int exitCode = 0;
   switch (mode) {
-  case StartMode::Version:
-    GravaLog(plat::executableDir());
-    try {
-      writeVersionFile(plat::executableDir());
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "ZelvaroMovipagIntegracao: %s\n", e.what());
-      exitCode = 1;
-    }
-    break;
-  case StartMode::Configurator:
-    std::fprintf(stderr, "ZelvaroMovipagIntegracao: the configurator (CONFIG) is not part of "
-                         "this build yet\n");
-    exitCode = 3;
-    break;
-  case StartMode::Service:
-    std::fprintf(stderr, "ZelvaroMovipagIntegracao: the service mode is not part of this build "
-                         "yet\n");
-    exitCode = 2;
-    break;
+    case StartMode::Version:
+      GravaLog(plat::executableDir());
+      try {
+        writeVersionFile(plat::executableDir());
+      } catch (const std::exception& e) {
+        std::fprintf(stderr, "ZelvaroMovipagIntegracao: %s\n", e.what());
+        exitCode = 1;
+      }
+      break;
+    case StartMode::Configurator:
+      std::fprintf(stderr,
+                   "ZelvaroMovipagIntegracao: the configurator (CONFIG) is not part of "
+                   "this build yet\n");
+      exitCode = 3;
+      break;
+    case StartMode::Service:
+      std::fprintf(stderr,
+                   "ZelvaroMovipagIntegracao: the service mode is not part of this build "
+                   "yet\n");
+      exitCode = 2;
+      break;
   }
   // Every queued line reaches the file before the process ends.
   FinalizaLogRapido();

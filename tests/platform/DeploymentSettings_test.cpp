@@ -1,5 +1,4 @@
 #include "platform/DeploymentSettings.h"
-
 #include "platform/TextEncoding.h"
 #include "support/ScopedRoot.h"
 
@@ -12,13 +11,14 @@ TEST(DeploymentSettings, ReadsEveryKeyFromTheConfFolder)
   EXPECT_EQ(plat::deploymentSettingsPath(), root.file("Conf/Implantacao.ini"));
   EXPECT_TRUE(plat::DeploymentSettings::load().bancoChave.empty()); // no file: empty values
 
-  root.write("CONF/IMPLANTACAO.INI", plat::encodeText("[integracao]\nURL=https://int.example/\n"
-                                                      "USUARIO=parceiro\nSENHA=segredo\n"
-                                                      "[Banco de Dados]\nTEXTO=t\nCHAVE=k\n"
-                                                      "[SERVICOS]\nURL_PRODUCAO=p\nURL_HOMOLOGACAO=h\n"
-                                                      "URL_CDN=c\nURL_ARQUIVOS=a\nURL_IP_PUBLICO=i\n"
-                                                      "[ATUALIZACAO]\nCHAVE_PUBLICA=/k.pem\n",
-                                                      plat::TextEncoding::Utf8Bom));
+  root.write("CONF/IMPLANTACAO.INI",
+             plat::encodeText("[integracao]\nURL=https://int.example/\n"
+                              "USUARIO=parceiro\nSENHA=segredo\n"
+                              "[Banco de Dados]\nTEXTO=t\nCHAVE=k\n"
+                              "[SERVICOS]\nURL_PRODUCAO=p\nURL_HOMOLOGACAO=h\n"
+                              "URL_CDN=c\nURL_ARQUIVOS=a\nURL_IP_PUBLICO=i\n"
+                              "[ATUALIZACAO]\nCHAVE_PUBLICA=/k.pem\n",
+                              plat::TextEncoding::Utf8Bom));
   const auto s = plat::DeploymentSettings::load();
   EXPECT_EQ(s.integracaoUrl, "https://int.example/");
   EXPECT_EQ(s.integracaoUsuario, "parceiro");
@@ -37,7 +37,8 @@ TEST(DeploymentSettings, WritingCreatesTheFileForTheOwnerOnly)
 {
   testsupport::ScopedRoot root;
   plat::writeDeploymentSetting("BANCO DE DADOS", "CHAVE", "abc");
-  struct stat st{};
+  struct stat st
+  {};
   ASSERT_EQ(::stat(root.file("Conf/Implantacao.ini").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   EXPECT_EQ(plat::DeploymentSettings::load().bancoChave, "abc");

@@ -1,5 +1,4 @@
 #include "platform/IniFile.h"
-
 #include "support/ScopedRoot.h"
 
 #include <gtest/gtest.h>
@@ -24,11 +23,11 @@ TEST(IniFile, ReadsPdvIniInEveryEncodingWithCaseInsensitiveNames)
 {
   testsupport::ScopedRoot root;
   const std::pair<const char*, std::string> files[] = {
-    {"utf8.ini", kPdv},
-    {"utf8bom.ini", plat::encodeText(kPdv, TextEncoding::Utf8Bom)},
-    {"utf16le.ini", plat::encodeText(kPdv, TextEncoding::Utf16LeBom)},
-    {"utf16be.ini", plat::encodeText(kPdv, TextEncoding::Utf16BeBom)},
-    {"ansi.ini", plat::encodeText(kPdv, TextEncoding::Windows1252)},
+    { "utf8.ini", kPdv },
+    { "utf8bom.ini", plat::encodeText(kPdv, TextEncoding::Utf8Bom) },
+    { "utf16le.ini", plat::encodeText(kPdv, TextEncoding::Utf16LeBom) },
+    { "utf16be.ini", plat::encodeText(kPdv, TextEncoding::Utf16BeBom) },
+    { "ansi.ini", plat::encodeText(kPdv, TextEncoding::Windows1252) },
   };
   for (const auto& [name, bytes] : files) {
     root.write(name, bytes);
@@ -66,8 +65,8 @@ TEST(IniFile, GarbageDuplicatesAndMissingFilesGiveDefaults)
   EXPECT_EQ(ini.readInteger("B", "big", 5), 5);
   EXPECT_TRUE(ini.readBool("B", "neg", false));
   EXPECT_TRUE(ini.readBool("B", "num", true));
-  EXPECT_EQ(ini.sections(), (std::vector<std::string>{"A", "B", "C"}));
-  EXPECT_EQ(ini.keys("a"), (std::vector<std::string>{"k"}));
+  EXPECT_EQ(ini.sections(), (std::vector<std::string>{ "A", "B", "C" }));
+  EXPECT_EQ(ini.keys("a"), (std::vector<std::string>{ "k" }));
   EXPECT_TRUE(ini.sectionExists("c"));
 }
 
@@ -83,17 +82,18 @@ TEST(IniFile, WritesKeepOtherLinesEncodingAndLineEnds)
   }
   const auto decoded = plat::decodeText(root.read("pdv.ini"));
   EXPECT_EQ(decoded.encoding, TextEncoding::Utf16LeBom);
-  EXPECT_EQ(decoded.text, "; comentario\r\n"
-                          "[ CONFIGURAÇÃO ]\r\n"
-                          "LogAntigo=NAO\r\n"
-                          "Quoted=\"  com espaços \"\r\n"
-                          "\r\n"
-                          "[Outra]\r\n"
-                          "x=1\r\n"
-                          "y=2\r\n"
-                          "\r\n"
-                          "[Nova Seção]\r\n"
-                          "z=3\r\n");
+  EXPECT_EQ(decoded.text,
+            "; comentario\r\n"
+            "[ CONFIGURAÇÃO ]\r\n"
+            "LogAntigo=NAO\r\n"
+            "Quoted=\"  com espaços \"\r\n"
+            "\r\n"
+            "[Outra]\r\n"
+            "x=1\r\n"
+            "y=2\r\n"
+            "\r\n"
+            "[Nova Seção]\r\n"
+            "z=3\r\n");
 
   // A Windows-1252 file stays one until a character it cannot hold arrives.
   root.write("ansi.ini", "[S]\nk=\xE9\n");
@@ -104,7 +104,7 @@ TEST(IniFile, WritesKeepOtherLinesEncodingAndLineEnds)
   EXPECT_EQ(root.read("ansi.ini"), "[S]\nk=é\nj=€ 日本\n");
   ansi.deleteKey("s", "K");
   ansi.eraseSection("nada");
-  EXPECT_EQ(IniFile(root.file("ansi.ini")).keys("S"), (std::vector<std::string>{"j"}));
+  EXPECT_EQ(IniFile(root.file("ansi.ini")).keys("S"), (std::vector<std::string>{ "j" }));
   ansi.eraseSection("S");
   EXPECT_EQ(root.read("ansi.ini"), "");
 }
@@ -125,7 +125,8 @@ TEST(IniFile, RefusesWritesThatWouldChangeOtherLinesOrFail)
 
   plat::IniFile secret(root.file("s.ini"), plat::IniFileAccess::OwnerOnly);
   secret.writeString("S", "k", "x");
-  struct stat st{};
+  struct stat st
+  {};
   ASSERT_EQ(::stat(root.file("s.ini").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
 }

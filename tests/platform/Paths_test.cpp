@@ -1,12 +1,9 @@
-#include "platform/Paths.h"
-
 #include "platform/Exception.h"
-
+#include "platform/Paths.h"
 #include "support/ScopedRoot.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 TEST(Paths, RootComesFromTheEnvironmentWithTheInstallDefault)
 {

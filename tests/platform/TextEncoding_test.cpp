@@ -14,10 +14,10 @@ TEST(TextEncoding, DecodesEveryEncodingTheStationsWrite)
   };
   const std::string expected = "[CONFIGURAÇÃO]\r\nLOGANTIGO=SIM € 😀";
   const Case cases[] = {
-    {"utf-8", expected, TextEncoding::Utf8},
-    {"utf-8 bom", "\xEF\xBB\xBF" + expected, TextEncoding::Utf8Bom},
-    {"utf-16le", plat::encodeText(expected, TextEncoding::Utf16LeBom), TextEncoding::Utf16LeBom},
-    {"utf-16be", plat::encodeText(expected, TextEncoding::Utf16BeBom), TextEncoding::Utf16BeBom},
+    { "utf-8", expected, TextEncoding::Utf8 },
+    { "utf-8 bom", "\xEF\xBB\xBF" + expected, TextEncoding::Utf8Bom },
+    { "utf-16le", plat::encodeText(expected, TextEncoding::Utf16LeBom), TextEncoding::Utf16LeBom },
+    { "utf-16be", plat::encodeText(expected, TextEncoding::Utf16BeBom), TextEncoding::Utf16BeBom },
   };
   for (const auto& c : cases) {
     const auto d = plat::decodeText(c.bytes);
@@ -38,7 +38,9 @@ TEST(TextEncoding, BrokenInputNeverCrashesAndComesOutValid)
 {
   // A lone surrogate and an odd trailing byte in UTF-16.
   const auto d = plat::decodeText(std::string("\xFF\xFE\x00\xD8\x41\x00\x42", 7));
-  EXPECT_EQ(d.text, "\xEF\xBF\xBD" "A\xEF\xBF\xBD");
+  EXPECT_EQ(d.text,
+            "\xEF\xBF\xBD"
+            "A\xEF\xBF\xBD");
   EXPECT_TRUE(plat::isValidUtf8(d.text));
 
   const std::string bad("ok\xC3(\xE0\x80\x80\xED\xA0\x80\0z\xF8", 14);

@@ -1,5 +1,4 @@
 #include "platform/ZipWriter.h"
-
 #include "support/ScopedRoot.h"
 #include "support/ZipContents.h"
 

@@ -2,13 +2,12 @@
 
 #include "platform/Paths.h"
 
-#include <sys/stat.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace testsupport {
 
@@ -38,7 +37,8 @@ ScopedRoot::~ScopedRoot()
   std::error_code ec;
   // Tests may leave read-only folders behind; give them back before removing.
   for (auto it = std::filesystem::recursive_directory_iterator(m_path, ec);
-       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+       !ec && it != std::filesystem::recursive_directory_iterator();
+       it.increment(ec)) {
     if (it->is_directory(ec)) {
       ::chmod(it->path().c_str(), 0755);
     }

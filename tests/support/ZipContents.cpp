@@ -1,8 +1,7 @@
 #include "support/ZipContents.h"
 
-#include <zip.h>
-
 #include <stdexcept>
+#include <zip.h>
 
 namespace testsupport {
 

@@ -1,0 +1,238 @@
+#include "foundation/ucUtilsDB.h"
+
+#include "foundation/ucGlobal.h"
+#include "foundation/ucGlobalSistema.h"
+#include "platform/DeploymentSettings.h"
+#include "platform/Exception.h"
+#include "platform/IniFile.h"
+#include "platform/Paths.h"
+
+#include <algorithm>
+#include <cctype>
+#include <mutex>
+#include <random>
+
+namespace {
+
+constexpr const char* kSecaoBanco = "BANCO DE DADOS";
+constexpr const char* kErroConexao = "Erro ao conectar no banco de dados";
+
+std::mutex g_ambienteMutex;
+UtilsDBAmbiente g_ambiente;
+
+int idAleatorio()
+{
+  thread_local std::mt19937 gerador{ std::random_device{}() };
+  return std::uniform_int_distribution<int>(0, 999998)(gerador);
+}
+
+std::string minusculas(std::string texto)
+{
+  std::transform(texto.begin(), texto.end(), texto.begin(), [](unsigned char c) {
+    return static_cast<char>(std::tolower(c));
+  });
+  return texto;
+}
+
+// The failures that mean the server is not reachable yet, in libpq's words
+// ("Connection refused", "the database system is starting up").
+bool deveTentarNovamente(const std::string& mensagem)
+{
+  const std::string m = minusculas(mensagem);
+  return m.find("starting up") != std::string::npos ||
+         m.find("connection refused") != std::string::npos ||
+         m.find("could not connect") != std::string::npos;
+}
+
+// The connection of one attempt. The password is derived here, handed to
+// libpq and dropped with the options when this returns.
+plat::PgConnection conecta(const std::string& servidor,
+                           const std::string& banco,
+                           const std::string& porta,
+                           int tempoLimite)
+{
+  const auto implantacao = plat::DeploymentSettings::load();
+  plat::PgConnectOptions opcoes;
+  opcoes.host = servidor;
+  opcoes.port = porta;
+  opcoes.dbname = banco;
+  opcoes.user = "postgres";
+  opcoes.password = CodificaXorHex(implantacao.bancoTexto, implantacao.bancoChave);
+  opcoes.applicationName = plat::executableName();
+  opcoes.connectTimeoutSeconds = tempoLimite;
+  return plat::PgConnection::connect(opcoes);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+void UtilsDB::DefineAmbiente(UtilsDBAmbiente ambiente)
+{
+  std::lock_guard lock(g_ambienteMutex);
+  g_ambiente = std::move(ambiente);
+}
+
+UtilsDBAmbiente UtilsDB::Ambiente()
+{
+  std::lock_guard lock(g_ambienteMutex);
+  return g_ambiente;
+}
+
+std::string UtilsDB::ArquivoIniConexao(std::string_view psTituloAplicacao)
+{
+  if (psTituloAplicacao == "BrantixPDV") {
+    return plat::brantixPath("C:\\Brantix\\Conf\\PDV.ini");
+  }
+  const std::string aoLado =
+    plat::resolveCaseInsensitive(plat::executableDir(), "Conf/" + GetNomeExecutavel() + ".ini");
+  if (plat::pathExists(aoLado)) {
+    return aoLado;
+  }
+  return plat::brantixPath("C:\\Brantix\\Conf\\PDVService.ini");
+}
+
+std::string UtilsDB::ArquivoIniConexao()
+{
+  return ArquivoIniConexao(TituloAplicacao());
+}
+
+std::unique_ptr<plat::PgConnection> UtilsDB::getConexao(std::string_view psOrigem)
+{
+  return getConexao(false, psOrigem);
+}
+
+std::unique_ptr<plat::PgConnection> UtilsDB::getConexao(bool vAbreConfigurador,
+                                                        std::string_view psOrigem)
+{
+  const std::string caminhoIni = ArquivoIniConexao();
+  std::unique_ptr<plat::PgConnection> conexao;
+  bool conectado = false;
+  {
+    // USUARIO and SENHA are not read: the user is always "postgres" and the
+    // password always the derived one.
+    const plat::IniFile ini(caminhoIni);
+    const std::string ip = ini.readString(kSecaoBanco, "IP", "localhost");
+    const std::string base = ini.readString(kSecaoBanco, "NOME_BASE", "posto");
+    const std::string porta = ini.readString(kSecaoBanco, "PORTA", "5432");
+    try {
+      conexao = getConexao(conectado, ip, base, porta, psOrigem);
+    } catch (const std::exception& e) {
+      if (!vAbreConfigurador) {
+        throw plat::Exception(std::string(kErroConexao) + ": " + e.what());
+      }
+      GravaLog(std::string(kErroConexao) + ":" + e.what());
+      if (const auto dialogo = Ambiente().abreConfigurador) {
+        dialogo(caminhoIni);
+      }
+      return conexao;
+    }
+  }
+  if (!conectado) {
+    GravaLog(kErroConexao);
+    if (!vAbreConfigurador) {
+      throw plat::Exception(kErroConexao);
+    }
+    if (const auto dialogo = Ambiente().abreConfigurador) {
+      dialogo(caminhoIni);
+    }
+  }
+  return conexao;
+}
+
+std::unique_ptr<plat::PgConnection> UtilsDB::getConexao(bool& conectado,
+                                                        const std::string& Server,
+                                                        const std::string& DataBase,
+                                                        const std::string& Port,
+                                                        std::string_view psOrigem)
+{
+  const UtilsDBAmbiente ambiente = Ambiente();
+  plat::Clock& relogio = ambiente.relogio ? *ambiente.relogio : plat::systemClock();
+
+  conectado = false;
+  std::string ultimoErro;
+  std::unique_ptr<plat::PgConnection> resultado;
+  int i = 0;
+  while (i < kMaxTentativas && !conectado) {
+    ++i;
+    auto conexao = std::make_unique<plat::PgConnection>();
+    conexao->setTag(ambiente.novoIdConexao ? ambiente.novoIdConexao() : idAleatorio());
+    GravaLog("conexao_banco - Tentativa " + std::to_string(i) + "/" +
+             std::to_string(kMaxTentativas) + " - Criando nova conexao (id_conexao: " +
+             std::to_string(conexao->tag()) + ") - " + std::string(psOrigem));
+    try {
+      const int id = conexao->tag();
+      *conexao = conecta(Server, DataBase, Port, ambiente.tempoLimiteConexaoSegundos);
+      conexao->setTag(id);
+    } catch (const std::exception& e) {
+      ultimoErro = e.what();
+      GravaLog("Tentativa " + std::to_string(i) + " falhou ao conectar: " + ultimoErro);
+      if (deveTentarNovamente(ultimoErro)) {
+        relogio.sleepFor(kEsperaTentativa);
+        continue;
+      }
+      // Not retried: this attempt's unconnected connection goes to the caller.
+      resultado = std::move(conexao);
+      break;
+    }
+    if (conexao->isConnected()) {
+      conectado = true;
+      GravaLog("Conexão bem-sucedida na tentativa " + std::to_string(i));
+      resultado = std::move(conexao);
+    }
+  }
+  if (!conectado) {
+    GravaLog("Falha ao conectar após " + std::to_string(i) +
+             " tentativas. Último erro: " + ultimoErro);
+  }
+  return resultado;
+}
+
+void UtilsDB::beginTransacao(plat::PgConnection& pConexao)
+{
+  pConexao.begin();
+}
+
+void UtilsDB::commit(plat::PgConnection& pConexao)
+{
+  pConexao.commit();
+}
+
+void UtilsDB::RollBack(plat::PgConnection& pConexao)
+{
+  pConexao.rollback();
+}
+
+int UtilsDB::ExecutarSqlDireto(const std::string& psSql, plat::PgConnection& conexao, bool pLog)
+{
+  if (pLog) {
+    GravaLog(psSql);
+  }
+  return static_cast<int>(conexao.execCommand(psSql));
+}
+
+int UtilsDB::ExecutarSqlConteudoCampo(const std::string& psSql,
+                                      plat::PgConnection& conexao,
+                                      bool pLog)
+{
+  if (pLog) {
+    GravaLog(psSql);
+  }
+  try {
+    const plat::PgResult resultado = conexao.exec(psSql);
+    if (resultado.rowCount() == 0 || resultado.columnCount() == 0 || resultado.isNull(0, 0)) {
+      return 0;
+    }
+    return resultado.asInt32(0, 0);
+  } catch (const std::exception& e) {
+    GravaLogErro("SqlErro1 " + psSql + " - " + e.what());
+    return 0;
+  }
+}
+
+bool UtilsDB::RemoveConexao(const plat::PgConnection& pConexao)
+{
+  GravaLogErro("conexao_banco - Remove conexao - (id_conexao: " + std::to_string(pConexao.tag()) +
+               ") ");
+  return true;
+}

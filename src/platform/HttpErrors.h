@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/Exception.h"
+
+#include <string>
+
+// Errors of the HTTP client. A reply status never raises: whoever sends a
+// request decides what a 404 or a 503 means. None of these messages ever holds
+// a header value, a token or a request body.
+
+namespace plat {
+
+/// The request cannot be sent as built: malformed address, unsupported scheme,
+/// plain http to a host that is not loopback, a placeholder without its value,
+/// a header with a line break. Raised before any connection is made.
+PLAT_DECLARE_EXCEPTION(EHttpRequestError, Exception);
+
+/// The exchange failed on the way: name look-up, connection refused or reset,
+/// TLS handshake or certificate check, a reply cut short, too many redirects.
+PLAT_DECLARE_EXCEPTION(EHttpTransportError, Exception);
+
+/// The reply (or, for a download, the file) grew past the size cap of the request.
+PLAT_DECLARE_EXCEPTION(EHttpSizeLimitError, Exception);
+
+/// A download could not be written to its file.
+PLAT_DECLARE_EXCEPTION(EHttpFileError, Exception);
+
+/// Which part of an exchange a time-out cut short.
+enum class HttpTimeoutPhase
+{
+  Connect, ///< no connection (TCP and TLS) was established in time
+  Reply,   ///< connected, but the reply did not arrive in time (or stalled)
+};
+
+/// A time-out of the request ran out. `phase()` tells a connection that never
+/// came from a reply that never came, which callers retry differently.
+class EHttpTimeoutError : public Exception
+{
+public:
+  EHttpTimeoutError(const std::string& message, HttpTimeoutPhase phase)
+    : Exception(message)
+    , m_phase(phase)
+  {}
+  const char* className() const noexcept override { return "EHttpTimeoutError"; }
+  HttpTimeoutPhase phase() const noexcept { return m_phase; }
+
+private:
+  HttpTimeoutPhase m_phase;
+};
+
+} // namespace plat

@@ -1,0 +1,143 @@
+#include "support/FakeSystemctl.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace testsupport {
+namespace {
+
+std::string escape(const std::string& s)
+{
+  std::string out;
+  for (char c : s) {
+    if (c == '\\') {
+      out += "\\\\";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> splitEscaped(const std::string& line)
+{
+  std::vector<std::string> fields(1);
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (c == '\t') {
+      fields.emplace_back();
+    } else if (c == '\\' && i + 1 < line.size()) {
+      const char n = line[++i];
+      fields.back() += n == 't' ? '\t' : n == 'n' ? '\n' : n;
+    } else {
+      fields.back() += c;
+    }
+  }
+  return fields;
+}
+
+void writeFile(const std::string& path, const std::string& bytes)
+{
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+  if (!out) {
+    throw std::runtime_error("fake systemctl: cannot write " + path);
+  }
+}
+
+void remember(const char* name, std::string& old, bool& had)
+{
+  const char* v = std::getenv(name);
+  had = v != nullptr;
+  old = v ? v : "";
+}
+
+void restore(const char* name, const std::string& old, bool had)
+{
+  if (had) {
+    ::setenv(name, old.c_str(), 1);
+  } else {
+    ::unsetenv(name);
+  }
+}
+
+} // namespace
+
+FakeSystemctl::FakeSystemctl()
+{
+  std::string pattern =
+    (std::filesystem::temp_directory_path() / "brantix-systemctl-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) {
+    throw std::runtime_error("fake systemctl: cannot create a temporary folder");
+  }
+  m_folder = pattern;
+  m_program = m_folder + "/systemctl";
+  m_unitDir = m_folder + "/units";
+  std::filesystem::create_directory(m_unitDir);
+  std::filesystem::create_symlink(BRANTIX_FAKE_SYSTEMCTL, m_program);
+  writeFile(m_folder + "/rules", "");
+  writeFile(m_folder + "/calls", "");
+
+  remember("BRANTIX_SYSTEMCTL", m_oldProgram, m_hadProgram);
+  remember("BRANTIX_UNIT_DIR", m_oldUnitDir, m_hadUnitDir);
+  ::setenv("BRANTIX_SYSTEMCTL", m_program.c_str(), 1);
+  ::setenv("BRANTIX_UNIT_DIR", m_unitDir.c_str(), 1);
+}
+
+FakeSystemctl::~FakeSystemctl()
+{
+  restore("BRANTIX_SYSTEMCTL", m_oldProgram, m_hadProgram);
+  restore("BRANTIX_UNIT_DIR", m_oldUnitDir, m_hadUnitDir);
+  std::error_code ignored;
+  std::filesystem::remove_all(m_folder, ignored);
+}
+
+void FakeSystemctl::answer(const std::vector<std::string>& prefix,
+                           const std::string& output,
+                           int exitCode,
+                           const std::string& errorOutput)
+{
+  const int n = m_rules++;
+  const std::string out = m_folder + "/out." + std::to_string(n);
+  const std::string err = m_folder + "/err." + std::to_string(n);
+  writeFile(out, output);
+  writeFile(err, errorOutput);
+  std::string line = std::to_string(exitCode) + "\t" + escape(out) + "\t" + escape(err);
+  for (const auto& a : prefix) {
+    line += "\t" + escape(a);
+  }
+  std::ofstream rules(m_folder + "/rules", std::ios::binary | std::ios::app);
+  rules << line << "\n";
+}
+
+std::vector<std::vector<std::string>> FakeSystemctl::calls() const
+{
+  std::vector<std::vector<std::string>> result;
+  std::ifstream in(m_folder + "/calls", std::ios::binary);
+  for (std::string line; std::getline(in, line);) {
+    result.push_back(line.empty() ? std::vector<std::string>{} : splitEscaped(line));
+  }
+  return result;
+}
+
+std::vector<std::string> FakeSystemctl::callLines() const
+{
+  std::vector<std::string> lines;
+  for (const auto& call : calls()) {
+    std::string text;
+    for (std::size_t i = 0; i < call.size(); ++i) {
+      text += (i ? " " : "") + call[i];
+    }
+    lines.push_back(text);
+  }
+  return lines;
+}
+
+} // namespace testsupport

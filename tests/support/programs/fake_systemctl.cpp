@@ -1,0 +1,114 @@
+// A stand-in for systemctl in tests. Started through a symlink
+// "<folder>/systemctl" (BRANTIX_SYSTEMCTL), it works in <folder>:
+//  - appends its arguments to "calls", one call per line, each argument
+//    escaped (\\, \t, \n) and the arguments separated by tabs;
+//  - answers from "rules": lines "exit<TAB>stdout file<TAB>stderr file<TAB>
+//    arg1<TAB>arg2...", escaped the same way. The rule whose arguments are the
+//    longest prefix of the call's wins, the later one among equals; without a
+//    matching rule it prints nothing and exits with 0.
+// FakeSystemctl.h writes the rules and reads the calls.
+#include <fcntl.h>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::string escape(const std::string& s)
+{
+  std::string out;
+  for (char c : s) {
+    if (c == '\\') {
+      out += "\\\\";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> splitEscaped(const std::string& line)
+{
+  std::vector<std::string> fields(1);
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (c == '\t') {
+      fields.emplace_back();
+    } else if (c == '\\' && i + 1 < line.size()) {
+      const char n = line[++i];
+      fields.back() += n == 't' ? '\t' : n == 'n' ? '\n' : n;
+    } else {
+      fields.back() += c;
+    }
+  }
+  return fields;
+}
+
+std::string readFile(const std::string& path)
+{
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+  std::string self = argv[0];
+  const auto slash = self.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : self.substr(0, slash);
+
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string line;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    line += (i ? "\t" : "") + escape(args[i]);
+  }
+  line += "\n";
+  // One write with O_APPEND: calls from several processes never interleave.
+  const int fd =
+    ::open((folder + "/calls").c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0 || ::write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+    std::cerr << "fake systemctl: cannot record the call in " << folder << "\n";
+    return 99;
+  }
+  ::close(fd);
+
+  std::ifstream rules(folder + "/rules");
+  std::vector<std::string> best;
+  std::size_t bestLength = 0;
+  bool found = false;
+  for (std::string rule; std::getline(rules, rule);) {
+    auto fields = splitEscaped(rule);
+    if (fields.size() < 3) {
+      continue;
+    }
+    const std::size_t length = fields.size() - 3;
+    if (length > args.size()) {
+      continue;
+    }
+    bool matches = true;
+    for (std::size_t i = 0; i < length && matches; ++i) {
+      matches = fields[3 + i] == args[i];
+    }
+    if (matches && (!found || length >= bestLength)) {
+      best = fields;
+      bestLength = length;
+      found = true;
+    }
+  }
+  if (!found) {
+    return 0;
+  }
+  std::cout << readFile(best[1]);
+  std::cerr << readFile(best[2]);
+  return std::stoi(best[0]);
+}
