@@ -24,6 +24,18 @@ class TDatas : public TGenericEntity
   ENTITY_DECLARE(TDatas, TDATAS_PROPERTIES)
 };
 
+// An entity declared inside a namespace of its own.
+namespace loja {
+#define TCAIXA_PROPERTIES(P, PS)                                                                   \
+  P(Integer, cai_cd_caixa, FieldName("cai_cd_caixa"))                                              \
+  P(Currency, cai_vl_saldo, FieldName("cai_vl_saldo"))
+
+class TCaixa : public TGenericEntity
+{
+  ENTITY_DECLARE(TCaixa, TCAIXA_PROPERTIES, TableName("caixa"), KeyField("cai_cd_caixa"))
+};
+} // namespace loja
+
 namespace {
 
 double days(int y, int m, int d, int h = 0, int n = 0, int s = 0)
@@ -73,6 +85,18 @@ TEST(EntityMetadata, ListsPropertiesTypesAndAttributesInDeclarationOrder)
   EXPECT_EQ(cls.FindProperty("nao_existe"), nullptr);
   EXPECT_EQ(cls.Properties[7].Attributes[0].Kind, AttributeKind::ReadOnly);
   EXPECT_EQ(cls.Properties[8].Attributes[0].Casas, 2);
+}
+
+TEST(EntityMetadata, WorksForAnEntityInsideANamespace)
+{
+  loja::TCaixa c;
+  c.set_cai_cd_caixa(3);
+  c.set_cai_vl_saldo(10.5);
+  EXPECT_EQ(c.ClassName(), "TCaixa");
+  EXPECT_EQ(c.classInfo().QualifiedName(), "ucCaixa.TCaixa");
+  EXPECT_EQ(c.ToString(), R"({"CAI_CD_CAIXA":3,"CAI_VL_SALDO":10.5})");
+  auto copia = c.classInfo().Create();
+  EXPECT_EQ(static_cast<loja::TCaixa&>(*copia).cai_cd_caixa(), 0);
 }
 
 TEST(EntityMetadata, LowerCasesOnlyTheLettersAToZ)
