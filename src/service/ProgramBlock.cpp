@@ -6,6 +6,7 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Version.h"
+#include "service/ServiceUnit.h"
 #include "service/ucSistemaGerenciamento.h"
 
 #include <cstdio>
@@ -31,8 +32,9 @@ void writeVersionFile(const std::string& folder)
 
 int runProgram(const std::vector<std::string>& arguments)
 {
-  TSistemaGerenciamento::InicializarSistema();
   const StartMode mode = chooseStartMode(arguments);
+  const ServiceSwitches switches = readServiceSwitches(arguments);
+  TSistemaGerenciamento::InicializarSistema();
   // A leak report at exit, which a debugger run switched on, is the job of the
   // sanitizer build here (scripts/test runs every test under it).
   int exitCode = 0;
@@ -53,10 +55,14 @@ int runProgram(const std::vector<std::string>& arguments)
       exitCode = 3;
       break;
     case StartMode::Service:
-      std::fprintf(stderr,
-                   "ZelvaroMovipagIntegracao: the service mode is not part of this build "
-                   "yet\n");
-      exitCode = 2;
+      if (switches.action != ServiceAction::Run) {
+        exitCode = runServiceRegistration(switches);
+      } else {
+        std::fprintf(stderr,
+                     "ZelvaroMovipagIntegracao: the service mode is not part of this build "
+                     "yet\n");
+        exitCode = 2;
+      }
       break;
   }
   // Every queued line reaches the file before the process ends.
