@@ -4,7 +4,6 @@
 #include "platform/JsonPath.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 #include <string>
 
@@ -64,10 +63,13 @@ TEST(JsonPath, RequiredReadErrors)
     const char* expected;
   };
   const Case cases[] = {
-    { erro([] { plat::readString(kDoc, "a.b.falta"); }), "EJsonError: Value 'a.b.falta' not found" },
+    { erro([] { plat::readString(kDoc, "a.b.falta"); }),
+      "EJsonError: Value 'a.b.falta' not found" },
     { erro([] { plat::readArray(kDoc, "x.y"); }), "EJsonError: Value 'x.y' not found" },
-    { erro([] { plat::readString(kDoc, "a.b.nulo"); }), "EConvertError: Value 'a.b.nulo' is not a text: null" },
-    { erro([] { plat::readString(kDoc, "bool"); }), "EConvertError: Value 'bool' is not a text: true" },
+    { erro([] { plat::readString(kDoc, "a.b.nulo"); }),
+      "EConvertError: Value 'a.b.nulo' is not a text: null" },
+    { erro([] { plat::readString(kDoc, "bool"); }),
+      "EConvertError: Value 'bool' is not a text: true" },
     { erro([] { plat::readString(kDoc, "obj"); }), "EConvertError: Value 'obj' is not a text: {}" },
     { erro([] { plat::readInt32(kDoc, "grande"); }),
       "EConvertError: Value 'grande' is not a 32-bit integer: 4294967296" },
@@ -79,7 +81,8 @@ TEST(JsonPath, RequiredReadErrors)
       "EConvertError: Value 'a.b.texto' is not a 32-bit integer: \"x\\\"y\"" },
     { erro([] { plat::readDouble(kDoc, "a.b.texto"); }),
       "EConvertError: Value 'a.b.texto' is not a finite number: \"x\\\"y\"" },
-    { erro([] { plat::readArray(kDoc, "obj"); }), "EConvertError: Value 'obj' is not an array: {}" },
+    { erro([] { plat::readArray(kDoc, "obj"); }),
+      "EConvertError: Value 'obj' is not an array: {}" },
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.got, c.expected);
