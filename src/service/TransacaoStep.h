@@ -1,0 +1,133 @@
+#pragma once
+
+// One transaction step of the service's worker: log in to the integration web
+// service as a partner when the token is due, poll one pending payment
+// transaction of the station, store it, mark it read, then process every
+// stored transaction still unprocessed into prepaid-fuelling payment rows,
+// each row in a database transaction of its own.
+//
+// The worker creates one step object when it is created (after its connection
+// and the company record) and runs Executa() once per cycle on the main
+// thread:
+//
+//   m_passo = std::make_unique<TransacaoStep>(*vConexao, *vEmpresa,
+//                                             TransacaoStepAmbiente::DaImplantacao());
+//   ...
+//   plat::mainThread().synchronize([this] { m_passo->Executa(); });
+//
+// The object keeps the partner token between steps. Errors that rise out of
+// Executa() (a status of 500 or more, a time-out, a transport failure, a poll
+// reply that cannot be stored, a lost database connection) are the worker's
+// to handle.
+
+#include "data/ucEmpresa.h"
+#include "platform/Clock.h"
+#include "platform/Exception.h"
+#include "platform/HttpClient.h"
+#include "platform/HttpRequest.h"
+#include "platform/HttpResponse.h"
+#include "platform/PgConnection.h"
+#include "service/ucAbastecimentoPrePagoDao.h"
+#include "service/ucMovipagPistaBusiness.h"
+#include "service/ucMovipagPistaDao.h"
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <string>
+
+using PlatException = plat::Exception;
+
+/// The integration web service answered a status of 500 or more. The message
+/// names the status, the method and the path; never a header or a body.
+PLAT_DECLARE_EXCEPTION(EIntegracaoHttpError, PlatException);
+
+/// The function that was to end the process returned (only an injected one
+/// does); the step stops where it stood.
+PLAT_DECLARE_EXCEPTION(EReinicioProcesso, PlatException);
+
+/// What the step takes from outside.
+struct TransacaoStepAmbiente
+{
+  /// Base address of the integration web service ("https://host/"); the
+  /// three paths are appended to it.
+  std::string urlIntegracao;
+  /// Partner credentials. Secrets: never logged.
+  std::string usuario;
+  std::string senha;
+  /// Token expiry and the time stamp of stored rows; null: the system clock.
+  const plat::Clock* relogio = nullptr;
+  /// Ends the process so that the service manager starts it again; empty:
+  /// ReiniciaProcesso(). It is not expected to return.
+  std::function<void()> reiniciaProcesso;
+  /// Time-out of each request.
+  std::chrono::milliseconds tempoLimite{ 10000 };
+
+  /// URL, USUARIO and SENHA of section INTEGRACAO of the deployment settings.
+  static TransacaoStepAmbiente DaImplantacao();
+};
+
+/// The transaction step, on the worker's connection (not owned). One thread
+/// at a time.
+class TransacaoStep
+{
+public:
+  /// Seconds a partner token is used after its login.
+  static constexpr std::chrono::seconds kValidadeToken{ 840 };
+  /// Largest poll reply taken: a transaction is a few kilobytes.
+  static constexpr std::size_t kTamanhoMaximoResposta = 1024 * 1024;
+  /// Bytes of a reply body written to the log; the rest is counted.
+  static constexpr std::size_t kTamanhoMaximoLog = 64 * 1024;
+
+  /// `pConexao` must outlive the object; the company is copied.
+  TransacaoStep(plat::PgConnection& pConexao,
+                const TEmpresa& pEmpresa,
+                TransacaoStepAmbiente ambiente);
+
+  /// Sets the process's short date format ("dd/MM/yyyy") and decimal separator
+  /// (","), polls, processes, and logs "Pausa 3000ms".
+  void Executa();
+
+  /// The partner token: a login when the cached one is due (always the first
+  /// time); 200 stores the reply's "token" for 840 s and logs the reply
+  /// without its token members. Another status below 500 leaves `token` as
+  /// passed in and the cache as it was.
+  void ObterTokenZelvaro(std::string& token);
+
+  /// Logs "Consulta Transacoes", polls the station's pending transaction and
+  /// logs "StatusCode:" and "Content:". 200: stores it and marks it read
+  /// (unless its reference is empty); 404: nothing; another status below 500:
+  /// ends the process.
+  void ConsultarTransacaoPendente();
+
+  /// Marks a transaction read ("MarcarLido:" logged). True for 204; another
+  /// status below 500 logs "Erro ao AtualizarInformaceosPdv" and the body.
+  bool MarcarLido(const std::string& transactionId);
+
+  /// Processes the unprocessed rows, each locked and turned into payment rows
+  /// inside its own database transaction. A row that fails is rolled back,
+  /// logged ("ERRO->...") and left for a later step; the others go on. A lost
+  /// connection rises.
+  void ProcessarTransacoes();
+
+private:
+  plat::HttpRequest requisicao(plat::HttpMethod metodo, std::string recurso) const;
+  /// Sends; raises EIntegracaoHttpError for a status of 500 or more.
+  plat::HttpResponse enviar(const plat::HttpRequest& requisicao) const;
+  void processarLinha(int key);
+  [[noreturn]] void reiniciarProcesso();
+
+  plat::PgConnection& vConexao;
+  TEmpresa vEmpresa;
+  TransacaoStepAmbiente m_ambiente;
+  const plat::Clock& m_relogio;
+  plat::HttpClient m_http;
+
+  std::string vTokenZelvaro;
+  /// No token until the first login (epoch: always due).
+  std::chrono::system_clock::time_point vVencimentoTokenZelvaro{};
+
+  TMovipagPistaDao vMovipagDao;
+  TAbastecimentoPrePagoDao vAbastecimentoPrePagoDao;
+  TMovipagPistaBusiness MovipagPistaBusiness;
+};

@@ -1,0 +1,194 @@
+#include "service/ucMovipagPistaBusiness.h"
+
+#include "data/ucAtribEntity.h"
+#include "foundation/ucGlobal.h"
+#include "platform/DateTime.h"
+#include "platform/TextEncoding.h"
+#include "service/TransacaoBanco.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+constexpr const char* kReferencia = "mvpJsSaleData.transactionId";
+constexpr const char* kPedidos = "mvpJsSaleData.sale.orders";
+constexpr const char* kMetodos = "mvpJsPaymentData.payment.methods";
+constexpr const char* kDescricaoPagamento = "mvpJsPaymentData.payment.methodDescription";
+constexpr const char* kIdPagamento = "mvpJsPaymentData.transactionId";
+constexpr const char* kDocumento = "mvpJsSaleData.consumerData.documentNumber";
+constexpr const char* kOdometro = "mvpJsSaleData.vehicleData.odometer";
+constexpr const char* kPlaca = "mvpJsSaleData.vehicleData.licensePlate";
+
+std::string descricaoMovipag(std::string_view descricao)
+{
+  return "MOVIPAG " + data::UpperAscii(RemoveAcentos(descricao));
+}
+
+// The payment id of a stored transaction text; nullopt when the text or the
+// member cannot be read (the earlier rows are then found by the sale id alone).
+std::optional<std::string> idPagamentoGravado(const std::string& texto)
+{
+  try {
+    return plat::readString(plat::parseJson(texto), kIdPagamento);
+  } catch (const plat::Exception&) {
+    return std::nullopt;
+  }
+}
+
+} // namespace
+
+TMovipagPistaBusiness::TMovipagPistaBusiness(plat::PgConnection& pConexao,
+                                             const plat::Clock& relogio)
+  : vConexao(pConexao)
+  , m_relogio(relogio)
+  , vMovipagDao(pConexao, false)
+  , vAbastecimentoPrePagoDao(pConexao, false)
+{}
+
+std::unique_ptr<TMovipagPista> TMovipagPistaBusiness::IncluirMovipagPista(const plat::Json& Retorno)
+{
+  auto row = std::make_unique<TMovipagPista>();
+  row->set_mvx_ds_referencia(plat::readString(Retorno, kReferencia));
+  row->set_mvx_js_dados(plat::toJsonText(Retorno));
+  row->set_mvx_bl_processada(false);
+  row->set_mvx_ts_evento(plat::TDateTime{ plat::toDateTime(m_relogio.now()) });
+  const std::string referencia = row->mvx_ds_referencia();
+
+  TransacaoBanco transacao(vConexao);
+  vMovipagDao.bloquearReferencia(referencia);
+  const int key = vMovipagDao.existeTransacao(referencia);
+  if (key < 1) {
+    vMovipagDao.incluir(*row);
+  } else {
+    // A re-delivery: the rows booked from the earlier text go, found by the
+    // authorization they were written with. That is the payment id of the
+    // earlier text, which need not equal the sale id.
+    std::vector<std::string> autorizacoes{ referencia };
+    if (const auto anterior = vMovipagDao.bloquearParaReentrega(key)) {
+      if (auto id = idPagamentoGravado(anterior->mvx_js_dados())) {
+        autorizacoes.push_back(std::move(*id));
+      }
+    }
+    std::vector<std::string> vistas;
+    for (const std::string& autorizacao : autorizacoes) {
+      // An empty id identifies nothing: it would take the rows of every other
+      // transaction that came without one.
+      if (autorizacao.empty() ||
+          std::find(vistas.begin(), vistas.end(), autorizacao) != vistas.end()) {
+        continue;
+      }
+      vistas.push_back(autorizacao);
+      for (const auto& pagamento :
+           vAbastecimentoPrePagoDao.BuscaPorAutorizacao(autorizacao, kCodigoIntegracao)) {
+        vAbastecimentoPrePagoDao.excluir(*pagamento);
+      }
+    }
+    row->set_mvx_cd_movipag_pista(key);
+    vMovipagDao.alterar(*row);
+  }
+  transacao.commit();
+  return row;
+}
+
+std::vector<std::unique_ptr<TAbastecimentoPrePago>> TMovipagPistaBusiness::ProcessarTransacao(
+  const std::string& JsonTransacao)
+{
+  std::vector<std::unique_ptr<TAbastecimentoPrePago>> lista;
+  const plat::Json transacao = plat::parseJsonObject(JsonTransacao);
+  const plat::Json* metodos = plat::readOptionalArray(transacao, kMetodos);
+  if (!metodos) {
+    return lista;
+  }
+  for (const plat::Json& pedido : plat::readArray(transacao, kPedidos)) {
+    const int abastecimento = abastecimentoDoPedido(pedido);
+    if (abastecimento == 0) {
+      continue;
+    }
+    // Required here even when no method uses it.
+    const std::string descricaoPagamento = plat::readString(transacao, kDescricaoPagamento);
+    for (const plat::Json& metodo : *metodos) {
+      auto pagamento = std::make_unique<TAbastecimentoPrePago>();
+      pagamento->set_abp_cd_abastecimento_pre_pago(0);
+      pagamento->set_abp_cd_abastecimento(abastecimento);
+      pagamento->set_abp_ds_cpf_cnpj(plat::readString(transacao, kDocumento, ""));
+      pagamento->set_abp_cd_km(plat::readInt32(transacao, kOdometro, 0));
+      pagamento->set_abp_ds_placa(FormatarPlaca(plat::readString(transacao, kPlaca, "")));
+      const TipoPagamentoMovipag tipo = TipoPagamento(metodo, descricaoPagamento);
+      pagamento->set_abp_ds_prazo(tipo.prazo);
+      pagamento->set_abp_ds_tipo_pagamento(tipo.tipoPagamento);
+      pagamento->set_abp_bl_desconto(tipo.desconto);
+      const std::string autorizacao = plat::readString(transacao, kIdPagamento);
+      pagamento->set_abp_ds_autorizacao(autorizacao);
+      pagamento->set_abp_ds_nsu(autorizacao);
+      pagamento->set_abp_vl_pagamento(plat::readDouble(metodo, "amount") / 100);
+      pagamento->set_abp_cd_integracao(kCodigoIntegracao);
+      lista.push_back(std::move(pagamento));
+    }
+  }
+  return lista;
+}
+
+void TMovipagPistaBusiness::MarcarTransacaoProcessada(TMovipagPista& transacao)
+{
+  transacao.set_mvx_bl_processada(true);
+  vMovipagDao.alterar(transacao);
+}
+
+bool TMovipagPistaBusiness::AbastecimentoEncontrado(const plat::Json& Retorno)
+{
+  for (const plat::Json& pedido : plat::readArray(Retorno, kPedidos)) {
+    if (abastecimentoDoPedido(pedido) != 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+int TMovipagPistaBusiness::abastecimentoDoPedido(const plat::Json& pedido)
+{
+  const plat::Json& itens = plat::readArray(pedido, "items");
+  if (itens.size() > 1) {
+    return 0;
+  }
+  for (const plat::Json& item : itens) {
+    const double encerrante = plat::readDouble(item, "dispenserData.finalTotalizer");
+    const double total = plat::readDouble(item, "itemAmount") / 100;
+    const std::string bico = FormatarBico(plat::readString(item, "dispenserData.nozzleId"));
+    if (const int controle = vMovipagDao.consultarAbastecimento(bico, encerrante, total)) {
+      return controle;
+    }
+  }
+  return 0;
+}
+
+std::string TMovipagPistaBusiness::FormatarBico(std::string_view nozzleId)
+{
+  return ZerosEsquerdaSemCorte(nozzleId, 3);
+}
+
+std::string TMovipagPistaBusiness::FormatarPlaca(std::string_view licensePlate)
+{
+  std::u32string placa = plat::toUtf32(data::UpperAscii(licensePlate));
+  // A plate already written "ABC-1D23" or "ABC 1D23" keeps its letters and
+  // digits: only the mask goes before it is put on again.
+  std::erase_if(placa, [](char32_t c) { return c <= U' ' || c == U'-'; });
+  if (placa.empty()) {
+    return {};
+  }
+  return plat::toUtf8(placa.substr(0, 3)) + "-" +
+         plat::toUtf8(placa.substr(std::min<std::size_t>(3, placa.size()), 4));
+}
+
+TipoPagamentoMovipag TMovipagPistaBusiness::TipoPagamento(const plat::Json& metodo,
+                                                          std::string_view descricaoPagamento)
+{
+  const std::int32_t codigo = plat::readInt32(metodo, "methodCode");
+  if (codigo == 0) {
+    return { "001", "MOVIPAG DINHEIRO", false };
+  }
+  if (codigo < 30000 || codigo > 39999) {
+    return { "011", descricaoMovipag(descricaoPagamento), false };
+  }
+  return { "011", descricaoMovipag(plat::readString(metodo, "methodDescription")), true };
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+// The rules of the payment app's transactions: a polled reply becomes a stored
+// MOVIPAG_PISTA row (inserted, or reset on a re-delivery), and a stored
+// transaction text becomes prepaid-fuelling payment rows, one per payment
+// method for each order that matches an open fuelling of the station.
+
+#include "platform/Clock.h"
+#include "platform/JsonPath.h"
+#include "platform/PgConnection.h"
+#include "service/ucAbastecimentoPrePago.h"
+#include "service/ucAbastecimentoPrePagoDao.h"
+#include "service/ucMovipagPista.h"
+#include "service/ucMovipagPistaDao.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// How a payment method is booked.
+struct TipoPagamentoMovipag
+{
+  std::string prazo;         ///< abp_ds_prazo: "001" cash, "011" otherwise
+  std::string tipoPagamento; ///< abp_ds_tipo_pagamento: "MOVIPAG ..."
+  bool desconto = false;     ///< abp_bl_desconto
+};
+
+/// The payment transaction rules, over the worker's connection (not owned).
+/// One thread at a time.
+///
+/// Transactions are read by dotted paths (platform/JsonPath.h): a missing
+/// required member raises plat::EJsonError "Value '<path>' not found", a value
+/// of the wrong type plat::EConvertError.
+class TMovipagPistaBusiness
+{
+public:
+  /// Integration code of the payment rows of this service.
+  static constexpr int kCodigoIntegracao = TAbastecimentoPrePagoDao::kCodigoIntegracao;
+
+  /// `relogio` stamps mvx_ts_evento (local time); it must outlive the object.
+  explicit TMovipagPistaBusiness(plat::PgConnection& pConexao,
+                                 const plat::Clock& relogio = plat::systemClock());
+
+  /// Stores a polled transaction and returns its row (the caller owns it).
+  /// A first delivery is inserted. A reference already stored is a
+  /// re-delivery: the earlier payment rows of code 27 (found by the sale id and
+  /// by the payment id of the text stored before) are deleted and the row takes
+  /// the new text and time and becomes unprocessed again. Everything runs in
+  /// one database transaction, serialised per reference among sessions; an
+  /// error rolls it back and rises.
+  std::unique_ptr<TMovipagPista> IncluirMovipagPista(const plat::Json& Retorno);
+
+  /// The payment rows of a stored transaction text (possibly none); nothing is
+  /// written. Orders with more than one item are skipped; each order whose
+  /// item matches an open fuelling adds one row per payment method.
+  std::vector<std::unique_ptr<TAbastecimentoPrePago>> ProcessarTransacao(
+    const std::string& JsonTransacao);
+
+  /// Sets mvx_bl_processada and updates the row.
+  void MarcarTransacaoProcessada(TMovipagPista& transacao);
+
+  /// True when some order with at most one item matches an open fuelling.
+  bool AbastecimentoEncontrado(const plat::Json& Retorno);
+
+  // --- The rules themselves, without the database ----------------------------
+
+  /// The nozzle as the fuellings hold it: trimmed and left-padded with "0" to
+  /// three characters; a longer code stays whole ("7" -> "007").
+  static std::string FormatarBico(std::string_view nozzleId);
+
+  /// The plate as "AAA-AAAA": upper-cased (a to z), blanks and "-" removed,
+  /// then characters 1 to 3, "-", characters 4 to 7. Empty stays empty.
+  static std::string FormatarPlaca(std::string_view licensePlate);
+
+  /// The booking of one element of "mvpJsPaymentData.payment.methods" by its
+  /// "methodCode": 0 cash; 30000 to 39999 a discount named by the method's
+  /// own "methodDescription"; any other code named by `descricaoPagamento`
+  /// (the payment's description).
+  static TipoPagamentoMovipag TipoPagamento(const plat::Json& metodo,
+                                            std::string_view descricaoPagamento);
+
+private:
+  // The fuelling paid by one order: 0 for an order with more than one item or
+  // none matching.
+  int abastecimentoDoPedido(const plat::Json& pedido);
+
+  plat::PgConnection& vConexao;
+  const plat::Clock& m_relogio;
+  TMovipagPistaDao vMovipagDao;
+  TAbastecimentoPrePagoDao vAbastecimentoPrePagoDao;
+};

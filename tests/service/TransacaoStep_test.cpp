@@ -1,0 +1,522 @@
+// The whole transaction step against the fake integration web service and the
+// station database: login, poll, read mark and processing, with their requests,
+// log lines and rows; the token cache; the statuses that end the process or
+// rise; and processing that goes on past a bad row.
+
+#include "ServicoTestSupport.h"
+#include "data/ucEmpresaDao.h"
+#include "platform/EDatabaseError.h"
+#include "platform/FormatSettings.h"
+#include "platform/HttpErrors.h"
+#include "platform/JsonPath.h"
+#include "platform/TextEncoding.h"
+#include "service/TransacaoStep.h"
+#include "support/FakeIntegracaoServer.h"
+#include "support/ManualClock.h"
+#include "support/TransacaoBuilder.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <memory>
+
+using sandbox::Call;
+using testsupport::FakeReply;
+using testsupport::TransacaoBuilder;
+
+namespace {
+
+const std::string kCnpj = "47382516000101";
+
+class TransacaoStepTest : public testing::Test
+{
+protected:
+  static void SetUpTestSuite() { s_db = servicotest::bancoDoServico("passo"); }
+  static void TearDownTestSuite() { s_db.reset(); }
+
+  void SetUp() override
+  {
+    s_db->exec("TRUNCATE movipag_pista; DELETE FROM abastecimento_pre_pago; "
+               "UPDATE abastecimentos SET imprimiu = NULL");
+    conn = servicotest::conectar(*s_db);
+    empresa = TEmpresaDao(conn, false).Read(0);
+    etanol = std::stoi(s_db->scalar("SELECT controle FROM abastecimentos WHERE bomba = '002'"));
+    gasolina = std::stoi(s_db->scalar("SELECT controle FROM abastecimentos WHERE bomba = '001'"));
+    passo = novoPasso();
+  }
+
+  std::unique_ptr<TransacaoStep> novoPasso(
+    std::chrono::milliseconds tempoLimite = std::chrono::milliseconds(10000))
+  {
+    TransacaoStepAmbiente a;
+    a.urlIntegracao = fake.baseUrl();
+    a.usuario = fake.credentials().username;
+    a.senha = fake.credentials().password;
+    a.relogio = &relogio;
+    a.reiniciaProcesso = [this] { ++reinicios; };
+    a.tempoLimite = tempoLimite;
+    return std::make_unique<TransacaoStep>(conn, *empresa, std::move(a));
+  }
+
+  /// A transaction that pays the ethanol fuelling with two methods.
+  static TransacaoBuilder transacao(const std::string& venda)
+  {
+    return TransacaoBuilder()
+      .venda(venda)
+      .item("2", 456789.12, 5000)
+      .metodo(0, "Dinheiro", 2000)
+      .metodo(30001, "Desconto Fidelidade", 3000)
+      .descricaoPagamento("Pix")
+      .documento("52998224725")
+      .placa("abc1d23")
+      .odometro(45210);
+  }
+
+  std::string sql(const std::string& q) const { return s_db->scalar(q); }
+
+  static std::unique_ptr<testsupport::PgTestDatabase> s_db;
+  servicotest::Log log;
+  testsupport::ManualClock relogio;
+  testsupport::FakeIntegracaoServer fake;
+  plat::PgConnection conn;
+  std::unique_ptr<TEmpresa> empresa;
+  std::unique_ptr<TransacaoStep> passo;
+  int reinicios = 0;
+  int etanol = 0;
+  int gasolina = 0;
+};
+
+std::unique_ptr<testsupport::PgTestDatabase> TransacaoStepTest::s_db;
+
+// Position of the first log line equal to `linha`, -1 when none.
+int posicao(const std::vector<std::string>& linhas, const std::string& linha)
+{
+  for (std::size_t i = 0; i < linhas.size(); ++i) {
+    if (linhas[i] == linha) {
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+} // namespace
+
+TEST_F(TransacaoStepTest, LoginPollReadMarkAndProcessingInOrder)
+{
+  const std::string venda = "venda 1/ç";
+  const std::string texto = transacao(venda).texto();
+  fake.enqueue(kCnpj, texto);
+  plat::formatSettings().setDecimalSeparator('.');
+
+  passo->Executa();
+
+  // The three requests, in this order and exactly so.
+  const auto pedidos = fake.requests();
+  ASSERT_EQ(pedidos.size(), 3u);
+  const auto& login = pedidos[0];
+  EXPECT_EQ(login.method, "POST");
+  EXPECT_EQ(login.target, "/INTEGRACAO/MOVIPAG_PISTA/auth/partners");
+  EXPECT_EQ(login.body,
+            plat::Json({ { "username", fake.credentials().username },
+                         { "password", fake.credentials().password } })
+              .dump());
+  EXPECT_EQ(login.body.substr(0, 12), "{\"username\":");
+  EXPECT_EQ(login.header("Accept"), "*/*");
+  EXPECT_EQ(login.header("Accept-Encoding"), "gzip");
+  EXPECT_EQ(login.header("Content-Type").rfind("application/json", 0), 0u);
+  EXPECT_FALSE(login.hasHeader("Authorization"));
+
+  const auto& consulta = pedidos[1];
+  EXPECT_EQ(consulta.method, "GET");
+  EXPECT_EQ(consulta.target,
+            "/INTEGRACAO/MOVIPAG_PISTA/TRANSACAO_PENDENTE?documentNumber=" + kCnpj);
+  EXPECT_EQ(consulta.header("Authorization"), "Bearer " + fake.credentials().token);
+  EXPECT_EQ(consulta.header("Accept-Encoding"), "gzip");
+  EXPECT_TRUE(consulta.body.empty());
+
+  const auto& lido = pedidos[2];
+  EXPECT_EQ(lido.method, "PUT");
+  EXPECT_EQ(lido.target, "/INTEGRACAO/MOVIPAG_PISTA/" + kCnpj + "/venda%201%2F%C3%A7/LIDO");
+  EXPECT_EQ(lido.header("Authorization"), "Bearer " + fake.credentials().token);
+  EXPECT_EQ(lido.header("Accept-Encoding"), "gzip");
+  ASSERT_EQ(fake.readMarks().size(), 1u);
+  EXPECT_EQ(fake.readMarks()[0].transactionId, venda);
+  EXPECT_EQ(fake.pending(kCnpj), 0u);
+
+  // The stored row: the reply as compact JSON, processed in the same step.
+  EXPECT_EQ(sql("SELECT count(*) FROM movipag_pista"), "1");
+  EXPECT_EQ(sql("SELECT mvx_ds_referencia FROM movipag_pista"), venda);
+  EXPECT_EQ(sql("SELECT mvx_js_dados FROM movipag_pista"), texto);
+  EXPECT_EQ(sql("SELECT mvx_bl_processada FROM movipag_pista"), "t");
+
+  // Two payment rows, one per method.
+  EXPECT_EQ(sql("SELECT string_agg(concat_ws('|', abp_cd_abastecimento, abp_vl_pagamento, "
+                "abp_ds_tipo_pagamento, abp_ds_prazo, abp_bl_desconto, abp_ds_placa, abp_cd_km, "
+                "abp_ds_cpf_cnpj, abp_ds_autorizacao, abp_ds_nsu, abp_cd_integracao), ';' ORDER BY "
+                "abp_cd_abastecimento_pre_pago) FROM abastecimento_pre_pago"),
+            std::to_string(etanol) + "|20.00|MOVIPAG DINHEIRO|001|f|ABC-1D23|45210|52998224725|" +
+              venda + "|" + venda + "|27;" + std::to_string(etanol) +
+              "|30.00|MOVIPAG DESCONTO FIDELIDADE|011|t|ABC-1D23|45210|52998224725|" + venda + "|" +
+              venda + "|27");
+
+  // The log lines of the road, in order; the match statement as it ran.
+  const auto linhas = log.linhas();
+  const std::string match = TMovipagPistaDao::SqlConsultarAbastecimento("002", 456789.12, 50) + " ";
+  // (The log writes accents without their marks.)
+  const std::vector<std::string> esperadas{ "Consulta Transacoes",
+                                            "{}",
+                                            "StatusCode:200",
+                                            "Content:" + RemoveAcentos(texto),
+                                            "MarcarLido:" + RemoveAcentos(venda),
+                                            match,
+                                            "Pausa 3000ms" };
+  int anterior = -1;
+  for (const auto& l : esperadas) {
+    const int p = posicao(linhas, l);
+    EXPECT_GT(p, anterior) << l << "\n" << log.texto();
+    anterior = p;
+  }
+  EXPECT_EQ(log.comecandoCom("SQL-INSERT: INSERT INTO movipag_pista").size(), 1u);
+  EXPECT_EQ(log.comecandoCom("SQL-INSERT: INSERT INTO abastecimento_pre_pago").size(), 2u);
+  EXPECT_EQ(log.comecandoCom("SQL-UPDATE: UPDATE movipag_pista SET").size(), 1u);
+  EXPECT_EQ(log.comecandoCom("ERRO->").size(), 0u) << log.texto();
+
+  // Secrets never reach the log.
+  const std::string tudo = log.texto();
+  EXPECT_EQ(tudo.find(fake.credentials().token), std::string::npos);
+  EXPECT_EQ(tudo.find(fake.credentials().password), std::string::npos);
+  EXPECT_EQ(tudo.find(fake.credentials().username), std::string::npos);
+  EXPECT_EQ(tudo.find("Bearer"), std::string::npos);
+
+  EXPECT_EQ(plat::formatSettings().decimalSeparator(), ',');
+  EXPECT_EQ(plat::formatSettings().shortDateFormat(), "dd/MM/yyyy");
+  EXPECT_EQ(reinicios, 0);
+  EXPECT_FALSE(conn.inTransaction());
+}
+
+TEST_F(TransacaoStepTest, TokenIsUsedFor840Seconds)
+{
+  const auto logins = [&] { return fake.requests(Call::Login).size(); };
+  passo->Executa();
+  EXPECT_EQ(logins(), 1u);
+  relogio.advance(std::chrono::seconds(839));
+  passo->Executa();
+  EXPECT_EQ(logins(), 1u);
+  relogio.advance(std::chrono::seconds(2)); // 841 s after the login
+  passo->Executa();
+  EXPECT_EQ(logins(), 2u);
+  // A new worker starts without a token.
+  novoPasso()->Executa();
+  EXPECT_EQ(logins(), 3u);
+  for (const auto& r : fake.requests(Call::Poll)) {
+    EXPECT_EQ(r.header("Authorization"), "Bearer " + fake.credentials().token);
+  }
+}
+
+TEST_F(TransacaoStepTest, NothingPendingStillProcessesStoredRows)
+{
+  s_db->exec("INSERT INTO movipag_pista (mvx_ds_referencia, mvx_js_dados) VALUES ('antiga', " +
+             conn.quoteLiteral(transacao("antiga").texto()) + ")");
+  passo->Executa();
+  EXPECT_EQ(fake.requests(Call::Poll).size(), 1u);
+  EXPECT_TRUE(fake.requests(Call::ReadMark).empty());
+  EXPECT_TRUE(log.tem("StatusCode:404"));
+  EXPECT_TRUE(log.tem("Content:"));
+  EXPECT_EQ(sql("SELECT count(*) FROM movipag_pista"), "1");
+  EXPECT_EQ(sql("SELECT mvx_bl_processada FROM movipag_pista"), "t");
+  EXPECT_EQ(sql("SELECT count(*) FROM abastecimento_pre_pago"), "2");
+  EXPECT_TRUE(log.tem("Pausa 3000ms"));
+}
+
+TEST_F(TransacaoStepTest, RefusedLoginAndUnauthorizedPollEndTheProcess)
+{
+  testsupport::FakeIntegracaoServer outro({ "outro-usuario", "outra-senha", "tk" });
+  TransacaoStepAmbiente a;
+  a.urlIntegracao = outro.baseUrl();
+  a.usuario = fake.credentials().username;
+  a.senha = fake.credentials().password;
+  a.relogio = &relogio;
+  a.reiniciaProcesso = [this] { ++reinicios; };
+  outro.enqueue(kCnpj, transacao("v401").texto());
+  TransacaoStep recusado(conn, *empresa, std::move(a));
+
+  EXPECT_THROW(recusado.Executa(), EReinicioProcesso);
+  EXPECT_EQ(reinicios, 1);
+  const auto pedidos = outro.requests();
+  ASSERT_EQ(pedidos.size(), 2u);
+  EXPECT_EQ(testsupport::FakeIntegracaoServer::callOf(pedidos[0]), Call::Login);
+  // The poll goes out with "Bearer " alone.
+  EXPECT_EQ(plat::trim(pedidos[1].header("Authorization")), "Bearer");
+  EXPECT_TRUE(log.tem("StatusCode:401"));
+  EXPECT_EQ(log.comecandoCom("{").size(), 0u); // the refused login logs nothing
+  EXPECT_EQ(sql("SELECT count(*) FROM movipag_pista"), "0");
+  EXPECT_FALSE(log.tem("Pausa 3000ms"));
+
+  // The refused login is tried again by the next step.
+  EXPECT_THROW(recusado.Executa(), EReinicioProcesso);
+  EXPECT_EQ(outro.requests(Call::Login).size(), 2u);
+}
+
+TEST_F(TransacaoStepTest, OtherPollStatusesBelow500EndTheProcess)
+{
+  for (int status : { 400, 403, 204, 302 }) {
+    fake.script(Call::Poll, FakeReply::json(status, "{}"));
+    reinicios = 0;
+    EXPECT_THROW(passo->Executa(), EReinicioProcesso) << status;
+    EXPECT_EQ(reinicios, 1) << status;
+  }
+}
+
+TEST_F(TransacaoStepTest, ReadMarkRefusedThenReDelivered)
+{
+  fake.enqueue(kCnpj, transacao("venda-2").pagamento("pag-1").texto());
+  fake.script(Call::ReadMark, FakeReply::json(404, R"({"message":"nao encontrada"})"));
+  passo->Executa();
+
+  const auto linhas = log.linhas();
+  const int erro = posicao(linhas, "Erro ao AtualizarInformaceosPdv");
+  ASSERT_GE(erro, 0) << log.texto();
+  EXPECT_EQ(linhas.at(erro + 1), R"({"message":"nao encontrada"})");
+  EXPECT_TRUE(log.tem("Pausa 3000ms"));
+  EXPECT_EQ(sql("SELECT mvx_bl_processada FROM movipag_pista"), "t");
+  EXPECT_EQ(sql("SELECT count(*) FROM abastecimento_pre_pago"), "2");
+  EXPECT_EQ(fake.pending(kCnpj), 1u);
+
+  // The web service delivers it again, this time with another payment id: the
+  // row is reset, the earlier payment rows go, and one set is booked.
+  fake.clearScripts();
+  fake.clearRequests();
+  fake.enqueue(kCnpj, transacao("venda-2").pagamento("pag-2").texto());
+  passo->Executa(); // serves the first text again, marks it read
+  passo->Executa(); // serves the second text
+  EXPECT_EQ(fake.pending(kCnpj), 0u);
+  EXPECT_EQ(sql("SELECT count(*) FROM movipag_pista"), "1");
+  EXPECT_EQ(sql("SELECT mvx_bl_processada FROM movipag_pista"), "t");
+  EXPECT_NE(sql("SELECT mvx_js_dados FROM movipag_pista").find("pag-2"), std::string::npos);
+  EXPECT_EQ(sql("SELECT string_agg(DISTINCT abp_ds_autorizacao, ',') || ':' || count(*) FROM "
+                "abastecimento_pre_pago"),
+            "pag-2:2");
+}
+
+TEST_F(TransacaoStepTest, EmptySaleIdIsStoredAndNotMarkedRead)
+{
+  fake.enqueue(kCnpj, transacao("").texto());
+  passo->Executa();
+  EXPECT_TRUE(fake.requests(Call::ReadMark).empty());
+  EXPECT_TRUE(log.comecandoCom("MarcarLido:").empty());
+  EXPECT_EQ(sql("SELECT count(*) FROM movipag_pista WHERE mvx_ds_referencia = ''"), "1");
+  EXPECT_EQ(sql("SELECT count(*) FROM abastecimento_pre_pago"), "2");
+}
+
+TEST_F(TransacaoStepTest, ThreeRowsWithABadOneInTheMiddle)
+{
+  struct Case
+  {
+    const char* nome;
+    std::string ruim;
+    const char* erro;
+  };
+  std::string longa(200, 'x');
+  const Case cases[] = {
+    { "a missing member",
+      transacao("ruim").remove("mvpJsSaleData.sale.orders").texto(),
+      "EJsonError - Value 'mvpJsSaleData.sale.orders' not found" },
+    { "a wrong type",
+      transacao("ruim").set("mvpJsPaymentData.payment.methods.1.methodCode", "x").texto(),
+      "EConvertError - Value 'methodCode' is not a 32-bit integer" },
+    // The first method's row is written before the second one's is refused.
+    { "a database refusal",
+      transacao("ruim").metodo(30002, longa, 100).texto(),
+      "EDatabaseError - " },
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nome);
+    s_db->exec("TRUNCATE movipag_pista; DELETE FROM abastecimento_pre_pago");
+    int keys[3];
+    const std::string textos[3] = { transacao("boa-1").texto(),
+                                    c.ruim,
+                                    TransacaoBuilder()
+                                      .venda("boa-2")
+                                      .item("001", 234567.89, 15000)
+                                      .metodo(1, "Pix", 15000)
+                                      .texto() };
+    for (int i = 0; i < 3; ++i) {
+      keys[i] =
+        std::stoi(sql("INSERT INTO movipag_pista (mvx_ds_referencia, mvx_js_dados) VALUES ('r" +
+                      std::to_string(i) + "', " + conn.quoteLiteral(textos[i]) +
+                      ") RETURNING mvx_cd_movipag_pista"));
+    }
+    passo->ProcessarTransacoes();
+
+    EXPECT_EQ(sql("SELECT string_agg(mvx_bl_processada::text, ',' ORDER BY mvx_cd_movipag_pista) "
+                  "FROM movipag_pista"),
+              "true,false,true");
+    EXPECT_EQ(
+      sql(
+        "SELECT string_agg(abp_cd_abastecimento::text, ',' ORDER BY abp_cd_abastecimento_pre_pago) "
+        "FROM abastecimento_pre_pago"),
+      std::to_string(etanol) + "," + std::to_string(etanol) + "," + std::to_string(gasolina));
+    const auto erros = log.comecandoCom("ERRO->ProcessarTransacoes mvx_cd_movipag_pista " +
+                                        std::to_string(keys[1]) + ": ");
+    ASSERT_EQ(erros.size(), 1u) << log.texto();
+    EXPECT_NE(erros[0].find(c.erro), std::string::npos) << erros[0];
+    EXPECT_FALSE(conn.inTransaction());
+
+    // The row stays for a later step, which tries it again.
+    passo->ProcessarTransacoes();
+    EXPECT_EQ(sql("SELECT count(*) FROM movipag_pista WHERE NOT mvx_bl_processada"), "1");
+    EXPECT_EQ(sql("SELECT count(*) FROM abastecimento_pre_pago"), "3");
+  }
+}
+
+TEST_F(TransacaoStepTest, AMatchlessTransactionIsMarkedProcessedWithoutRows)
+{
+  fake.enqueue(
+    kCnpj,
+    TransacaoBuilder().venda("sem-abastecimento").item("2", 1, 5000).metodo(0, "D", 5000).texto());
+  passo->Executa();
+  EXPECT_EQ(sql("SELECT mvx_bl_processada FROM movipag_pista"), "t");
+  EXPECT_EQ(sql("SELECT count(*) FROM abastecimento_pre_pago"), "0");
+}
+
+TEST_F(TransacaoStepTest, ARowHeldByAnotherProcessIsLeftToIt)
+{
+  const std::string key =
+    sql("INSERT INTO movipag_pista (mvx_ds_referencia, mvx_js_dados) VALUES ('r', " +
+        conn.quoteLiteral(transacao("r").texto()) + ") RETURNING mvx_cd_movipag_pista");
+  plat::PgConnection outra = servicotest::conectar(*s_db);
+  outra.begin();
+  outra.exec("SELECT 1 FROM movipag_pista WHERE mvx_cd_movipag_pista = " + key + " FOR UPDATE");
+  passo->ProcessarTransacoes();
+  outra.rollback();
+  EXPECT_EQ(sql("SELECT mvx_bl_processada FROM movipag_pista"), "f");
+  EXPECT_EQ(sql("SELECT count(*) FROM abastecimento_pre_pago"), "0");
+  EXPECT_TRUE(log.comecandoCom("ERRO->").empty());
+  passo->ProcessarTransacoes();
+  EXPECT_EQ(sql("SELECT mvx_bl_processada FROM movipag_pista"), "t");
+}
+
+TEST_F(TransacaoStepTest, ALostConnectionEndsTheStep)
+{
+  s_db->exec("INSERT INTO movipag_pista (mvx_ds_referencia, mvx_js_dados) VALUES ('r', " +
+             conn.quoteLiteral(transacao("r").texto()) + ")");
+  s_db->exec("CREATE FUNCTION derruba() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN PERFORM "
+             "pg_terminate_backend(pg_backend_pid()); RETURN NEW; END $$; CREATE TRIGGER derruba "
+             "BEFORE INSERT ON abastecimento_pre_pago FOR EACH ROW EXECUTE FUNCTION derruba()");
+  try {
+    passo->ProcessarTransacoes();
+    ADD_FAILURE() << "no error";
+  } catch (const plat::EDatabaseError& e) {
+    EXPECT_TRUE(e.isConnectionFailure()) << e.what();
+  }
+  s_db->exec("DROP TRIGGER derruba ON abastecimento_pre_pago; DROP FUNCTION derruba()");
+  EXPECT_EQ(sql("SELECT mvx_bl_processada FROM movipag_pista"), "f");
+}
+
+TEST_F(TransacaoStepTest, ServerErrorsAndTimeOutsRise)
+{
+  fake.script(Call::Login, FakeReply::json(503, "{}"));
+  EXPECT_THROW(passo->Executa(), EIntegracaoHttpError);
+
+  fake.script(Call::Poll, FakeReply::json(500, "{}"));
+  try {
+    passo->Executa();
+    ADD_FAILURE() << "no error";
+  } catch (const EIntegracaoHttpError& e) {
+    EXPECT_STREQ(e.what(), "HTTP 500 em GET INTEGRACAO/MOVIPAG_PISTA/TRANSACAO_PENDENTE");
+  }
+
+  // A read mark answering 500 rises after the transaction is stored.
+  fake.enqueue(kCnpj, transacao("v500").texto());
+  fake.script(Call::ReadMark, FakeReply::json(502, "{}"));
+  EXPECT_THROW(passo->Executa(), EIntegracaoHttpError);
+  EXPECT_EQ(sql("SELECT mvx_bl_processada FROM movipag_pista WHERE mvx_ds_referencia = 'v500'"),
+            "f");
+
+  // A server that answers too slowly.
+  auto lento = novoPasso(std::chrono::milliseconds(300));
+  fake.delay(Call::Login, std::chrono::milliseconds(3000));
+  EXPECT_THROW(lento->Executa(), plat::EHttpTimeoutError);
+  EXPECT_EQ(TransacaoStepAmbiente{}.tempoLimite, std::chrono::milliseconds(10000));
+  EXPECT_EQ(reinicios, 0);
+}
+
+TEST_F(TransacaoStepTest, LoginRepliesThatGiveNoToken)
+{
+  fake.script(Call::Login, FakeReply::json(200, R"({"expiresIn":840,"refreshToken":"rt-1"})"));
+  EXPECT_THROW(passo->Executa(), plat::EJsonError);
+  EXPECT_TRUE(log.tem(R"({"expiresIn":840})")) << log.texto();
+  EXPECT_EQ(log.texto().find("rt-1"), std::string::npos);
+
+  fake.script(Call::Login, FakeReply::text(200, "<html>"));
+  EXPECT_THROW(passo->Executa(), plat::EJsonError);
+  EXPECT_TRUE(fake.requests(Call::Poll).empty());
+}
+
+TEST_F(TransacaoStepTest, PollRepliesThatCannotBeStored)
+{
+  struct Case
+  {
+    const char* nome;
+    FakeReply resposta;
+    const char* erro;
+  };
+  const Case cases[] = {
+    { "not JSON", FakeReply::text(200, "<html>erro</html>"), "EJsonError: Invalid JSON" },
+    { "not an object",
+      FakeReply::json(200, "[{\"mvpJsSaleData\":{}}]"),
+      "EJsonError: Invalid JSON: an object was expected, not array" },
+    { "no sale id",
+      FakeReply::json(200, transacao("x").remove("mvpJsSaleData.transactionId").texto()),
+      "EJsonError: Value 'mvpJsSaleData.transactionId' not found" },
+    { "sale id an object",
+      FakeReply::json(
+        200, transacao("x").set("mvpJsSaleData.transactionId", plat::Json::object()).texto()),
+      "EConvertError: Value 'mvpJsSaleData.transactionId' is not a text" },
+    { "10 MB",
+      FakeReply::json(200, "{\"a\":\"" + std::string(10 * 1024 * 1024, 'x') + "\"}"),
+      "EHttpSizeLimitError" },
+  };
+  for (const auto& c : cases) {
+    fake.script(Call::Poll, c.resposta);
+    try {
+      passo->Executa();
+      ADD_FAILURE() << c.nome << ": no error";
+    } catch (const plat::Exception& e) {
+      const std::string got = std::string(e.className()) + ": " + e.what();
+      EXPECT_EQ(got.rfind(c.erro, 0), 0u) << c.nome << ": " << got;
+    }
+  }
+  EXPECT_EQ(sql("SELECT count(*) FROM movipag_pista"), "0");
+  EXPECT_TRUE(fake.requests(Call::ReadMark).empty());
+  EXPECT_FALSE(conn.inTransaction());
+  EXPECT_EQ(reinicios, 0);
+}
+
+TEST_F(TransacaoStepTest, HostileMembersAreStoredAndBookedAsText)
+{
+  const std::string veneno = "a'b\\c\"d'); DROP TABLE movipag_pista; --";
+  // Members that cannot be read are stored, marked read, and left unprocessed.
+  fake.enqueue(kCnpj,
+               transacao(veneno)
+                 .pagamento(veneno)
+                 .documento(veneno)
+                 .placa(veneno)
+                 .descricaoPagamento(veneno)
+                 .texto());
+  fake.enqueue(kCnpj, transacao("grande").odometro(1099511627776LL).texto());
+  passo->Executa();
+  passo->Executa();
+  EXPECT_EQ(fake.readMarks().size(), 2u);
+  EXPECT_EQ(sql("SELECT string_agg(mvx_ds_referencia || ':' || mvx_bl_processada, ',' ORDER BY "
+                "mvx_cd_movipag_pista) FROM movipag_pista"),
+            veneno + ":true,grande:false");
+  EXPECT_EQ(sql("SELECT count(*) FROM abastecimento_pre_pago WHERE abp_ds_autorizacao = " +
+                conn.quoteLiteral(veneno) + " AND abp_ds_cpf_cnpj = " + conn.quoteLiteral(veneno)),
+            "2");
+  EXPECT_EQ(log.comecandoCom("ERRO->ProcessarTransacoes").size(), 1u) << log.texto();
+  EXPECT_NE(log.comecandoCom("ERRO->ProcessarTransacoes")
+              .at(0)
+              .find("EConvertError - Value "
+                    "'mvpJsSaleData.vehicleData.odometer'"),
+            std::string::npos);
+}

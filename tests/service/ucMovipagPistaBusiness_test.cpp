@@ -1,0 +1,442 @@
+// The payment transaction rules: plate, nozzle and payment-type tables; the
+// payment rows a transaction yields on the station database; storage and
+// re-delivery; and transactions that cannot be read.
+
+#include "ServicoTestSupport.h"
+#include "platform/DateTime.h"
+#include "platform/EDatabaseError.h"
+#include "platform/JsonPath.h"
+#include "service/ucMovipagPistaBusiness.h"
+#include "support/ManualClock.h"
+#include "support/TransacaoBuilder.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <memory>
+#include <thread>
+
+using testsupport::TransacaoBuilder;
+
+// --- Rules without the database ------------------------------------------------
+
+TEST(MovipagPistaRegras, Plate)
+{
+  const std::pair<const char*, const char*> cases[] = {
+    { "abc1d23", "ABC-1D23" },  { "ABC1234", "ABC-1234" },   { "ab", "AB-" },
+    { "abc", "ABC-" },          { "abc1d234x", "ABC-1D23" }, { "", "" },
+    { "ABC-1D23", "ABC-1D23" }, { "abc 1d23", "ABC-1D23" },  { " - ", "" },
+    { "ção1234", "çãO-1234" },
+  };
+  for (const auto& [entrada, esperado] : cases) {
+    EXPECT_EQ(TMovipagPistaBusiness::FormatarPlaca(entrada), esperado) << entrada;
+  }
+}
+
+TEST(MovipagPistaRegras, Nozzle)
+{
+  const std::pair<const char*, const char*> cases[] = {
+    { "7", "007" },   { " 7 ", "007" },   { "07", "007" },
+    { "123", "123" }, { "1234", "1234" }, { "", "000" },
+  };
+  for (const auto& [entrada, esperado] : cases) {
+    EXPECT_EQ(TMovipagPistaBusiness::FormatarBico(entrada), esperado) << entrada;
+  }
+}
+
+TEST(MovipagPistaRegras, PaymentTypeByMethodCode)
+{
+  struct Case
+  {
+    int code;
+    const char* prazo;
+    const char* tipo;
+    bool desconto;
+  };
+  // RemoveAcentos turns "ã" into "a" and leaves "è", which it does not know;
+  // then only a to z are upper-cased.
+  const Case cases[] = {
+    { 0, "001", "MOVIPAG DINHEIRO", false },
+    { 1, "011", "MOVIPAG CARTAO DE CRèDITO", false },
+    { -5, "011", "MOVIPAG CARTAO DE CRèDITO", false },
+    { 29999, "011", "MOVIPAG CARTAO DE CRèDITO", false },
+    { 30000, "011", "MOVIPAG DESCONTO FIDELIDADE", true },
+    { 39999, "011", "MOVIPAG DESCONTO FIDELIDADE", true },
+    { 40000, "011", "MOVIPAG CARTAO DE CRèDITO", false },
+  };
+  for (const auto& c : cases) {
+    const plat::Json metodo{ { "methodCode", c.code },
+                             { "methodDescription", "Desconto fidelidade" },
+                             { "amount", 100 } };
+    const auto tipo = TMovipagPistaBusiness::TipoPagamento(metodo, "Cartão de crèdito");
+    EXPECT_EQ(tipo.prazo, c.prazo) << c.code;
+    EXPECT_EQ(tipo.tipoPagamento, c.tipo) << c.code;
+    EXPECT_EQ(tipo.desconto, c.desconto) << c.code;
+  }
+  // The method's own description is needed only in the discount range.
+  EXPECT_EQ(
+    TMovipagPistaBusiness::TipoPagamento(plat::Json{ { "methodCode", 5 } }, "Pix").tipoPagamento,
+    "MOVIPAG PIX");
+  EXPECT_THROW(TMovipagPistaBusiness::TipoPagamento(plat::Json{ { "methodCode", 30001 } }, "Pix"),
+               plat::EJsonError);
+  EXPECT_THROW(TMovipagPistaBusiness::TipoPagamento(plat::Json{ { "methodCode", "5" } }, "Pix"),
+               plat::EConvertError);
+  EXPECT_THROW(
+    TMovipagPistaBusiness::TipoPagamento(plat::Json{ { "methodCode", 4294967296LL } }, "Pix"),
+    plat::EConvertError);
+}
+
+// --- On the station database -----------------------------------------------------
+
+namespace {
+
+class MovipagPistaBusiness : public testing::Test
+{
+protected:
+  static void SetUpTestSuite() { s_db = servicotest::bancoDoServico("movipagbusiness"); }
+  static void TearDownTestSuite() { s_db.reset(); }
+
+  void SetUp() override
+  {
+    s_db->exec("TRUNCATE movipag_pista; DELETE FROM abastecimento_pre_pago");
+    conn = servicotest::conectar(*s_db);
+    regras = std::make_unique<TMovipagPistaBusiness>(conn, relogio);
+    gasolina = std::stoi(s_db->scalar("SELECT controle FROM abastecimentos WHERE bomba = '001'"));
+    etanol = std::stoi(s_db->scalar("SELECT controle FROM abastecimentos WHERE bomba = '002'"));
+  }
+
+  std::string contar(const std::string& tabela) const
+  {
+    return s_db->scalar("SELECT count(*) FROM " + tabela);
+  }
+
+  static std::unique_ptr<testsupport::PgTestDatabase> s_db;
+  servicotest::Log log;
+  testsupport::ManualClock relogio;
+  plat::PgConnection conn;
+  std::unique_ptr<TMovipagPistaBusiness> regras;
+  int gasolina = 0; // nozzle 001: 150.00, totalizer 1234567.890, multiplier 1
+  int etanol = 0;   // nozzle 002: 50.00, totalizer 456789.120, multiplier 0
+};
+
+std::unique_ptr<testsupport::PgTestDatabase> MovipagPistaBusiness::s_db;
+
+} // namespace
+
+TEST_F(MovipagPistaBusiness, OnePaymentRowPerMethod)
+{
+  const auto pagamentos = regras->ProcessarTransacao(TransacaoBuilder()
+                                                       .venda("venda-1")
+                                                       .pagamento("pag-1")
+                                                       .item("2", 456789.12, 5000)
+                                                       .metodo(0, "Dinheiro", 2450)
+                                                       .metodo(30001, "Desconto Fidelidade", 2550)
+                                                       .descricaoPagamento("Pix à vista")
+                                                       .documento("52998224725")
+                                                       .placa("abc1d23")
+                                                       .odometro(45210)
+                                                       .texto());
+  ASSERT_EQ(pagamentos.size(), 2u);
+  const auto& dinheiro = *pagamentos[0];
+  EXPECT_EQ(dinheiro.abp_cd_abastecimento_pre_pago(), 0);
+  EXPECT_EQ(dinheiro.abp_cd_abastecimento(), etanol);
+  EXPECT_EQ(dinheiro.abp_ds_prazo(), "001");
+  EXPECT_EQ(dinheiro.abp_ds_tipo_pagamento(), "MOVIPAG DINHEIRO");
+  EXPECT_FALSE(dinheiro.abp_bl_desconto());
+  EXPECT_DOUBLE_EQ(dinheiro.abp_vl_pagamento(), 24.5);
+  EXPECT_EQ(dinheiro.abp_ds_autorizacao(), "pag-1");
+  EXPECT_EQ(dinheiro.abp_ds_nsu(), "pag-1");
+  EXPECT_EQ(dinheiro.abp_cd_integracao(), 27);
+  EXPECT_EQ(dinheiro.abp_ds_placa(), "ABC-1D23");
+  EXPECT_EQ(dinheiro.abp_cd_km(), 45210);
+  EXPECT_EQ(dinheiro.abp_ds_cpf_cnpj(), "52998224725");
+  const auto& desconto = *pagamentos[1];
+  EXPECT_EQ(desconto.abp_ds_prazo(), "011");
+  EXPECT_EQ(desconto.abp_ds_tipo_pagamento(), "MOVIPAG DESCONTO FIDELIDADE");
+  EXPECT_TRUE(desconto.abp_bl_desconto());
+  EXPECT_DOUBLE_EQ(desconto.abp_vl_pagamento(), 25.5);
+  // Nothing is written by the rules themselves.
+  EXPECT_EQ(contar("abastecimento_pre_pago"), "0");
+}
+
+TEST_F(MovipagPistaBusiness, OrdersThatYieldRowsAndOrdersThatDoNot)
+{
+  struct Case
+  {
+    const char* nome;
+    TransacaoBuilder transacao;
+    std::vector<int> abastecimentos;
+  };
+  const Case cases[] = {
+    { "no methods member",
+      TransacaoBuilder().item("2", 456789.12, 5000).remove("mvpJsPaymentData.payment.methods"),
+      {} },
+    { "methods null",
+      TransacaoBuilder()
+        .item("2", 456789.12, 5000)
+        .set("mvpJsPaymentData.payment.methods", nullptr),
+      {} },
+    { "two items in the order",
+      TransacaoBuilder().item("2", 456789.12, 5000).itemNoPedido("9", 1, 1).metodo(0, "D", 5000),
+      {} },
+    { "empty items after a match",
+      TransacaoBuilder()
+        .item("2", 456789.12, 5000)
+        .pedidoVazio()
+        .metodo(0, "D", 1)
+        .metodo(1, "P", 2),
+      { etanol, etanol } },
+    { "two matching orders",
+      TransacaoBuilder()
+        .item("2", 456789.12, 5000)
+        .item("001", 234567.89, 15000)
+        .metodo(0, "D", 1)
+        .metodo(1, "P", 2),
+      { etanol, etanol, gasolina, gasolina } },
+    { "totalizer above a million compared directly",
+      TransacaoBuilder().item(" 1 ", 1234567.89, 15000).metodo(0, "D", 1),
+      { gasolina } },
+    { "amount differs", TransacaoBuilder().item("2", 456789.12, 5001).metodo(0, "D", 1), {} },
+    { "nozzle 0002 stays whole",
+      TransacaoBuilder().item("0002", 456789.12, 5000).metodo(0, "D", 1),
+      {} },
+    { "no orders", TransacaoBuilder().metodo(0, "D", 1), {} },
+  };
+  for (const auto& c : cases) {
+    std::vector<int> got;
+    for (const auto& p : regras->ProcessarTransacao(c.transacao.texto())) {
+      got.push_back(p->abp_cd_abastecimento());
+    }
+    EXPECT_EQ(got, c.abastecimentos) << c.nome;
+  }
+  EXPECT_TRUE(regras->AbastecimentoEncontrado(
+    TransacaoBuilder().pedidoVazio().item("2", 456789.12, 5000).json()));
+  EXPECT_FALSE(regras->AbastecimentoEncontrado(
+    TransacaoBuilder().item("2", 456789.12, 5000).itemNoPedido("2", 456789.12, 5000).json()));
+}
+
+TEST_F(MovipagPistaBusiness, TransactionsThatCannotBeRead)
+{
+  struct Case
+  {
+    const char* nome;
+    std::string texto;
+    const char* erro;
+  };
+  const auto casamento = [] {
+    return TransacaoBuilder().item("2", 456789.12, 5000).metodo(0, "D", 100);
+  };
+  const Case cases[] = {
+    { "not JSON", "{\"a\":", "EJsonError" },
+    { "not an object", "[1,2]", "EJsonError" },
+    { "no orders member",
+      casamento().remove("mvpJsSaleData.sale.orders").texto(),
+      "EJsonError: Value 'mvpJsSaleData.sale.orders' not found" },
+    { "orders not an array",
+      casamento().set("mvpJsSaleData.sale.orders", "x").texto(),
+      "EConvertError" },
+    { "no items",
+      casamento().remove("mvpJsSaleData.sale.orders.0.items").texto(),
+      "EJsonError: Value 'items' not found" },
+    { "totalizer text",
+      casamento()
+        .set("mvpJsSaleData.sale.orders.0.items.0.dispenserData.finalTotalizer", "1")
+        .texto(),
+      "EConvertError" },
+    { "no payment description once matched",
+      casamento().remove("mvpJsPaymentData.payment.methodDescription").texto(),
+      "EJsonError: Value 'mvpJsPaymentData.payment.methodDescription' not found" },
+    { "no payment id",
+      casamento().remove("mvpJsPaymentData.transactionId").texto(),
+      "EJsonError: Value 'mvpJsPaymentData.transactionId' not found" },
+    { "odometer beyond 32 bits", casamento().odometro(4294967296LL).texto(), "EConvertError" },
+    { "method code a fraction",
+      casamento().set("mvpJsPaymentData.payment.methods.0.methodCode", 1.5).texto(),
+      "EConvertError" },
+    { "amount missing",
+      casamento().remove("mvpJsPaymentData.payment.methods.0.amount").texto(),
+      "EJsonError: Value 'amount' not found" },
+    { "plate a number array",
+      casamento().set("mvpJsSaleData.vehicleData.licensePlate", plat::Json::array({ 1 })).texto(),
+      "EConvertError" },
+  };
+  for (const auto& c : cases) {
+    try {
+      regras->ProcessarTransacao(c.texto);
+      ADD_FAILURE() << c.nome << ": no error";
+    } catch (const plat::Exception& e) {
+      const std::string got = std::string(e.className()) + ": " + e.what();
+      EXPECT_TRUE(got.starts_with(c.erro)) << c.nome << ": " << got;
+    }
+  }
+  // A description missing matters only when an order matches.
+  EXPECT_TRUE(regras
+                ->ProcessarTransacao(TransacaoBuilder()
+                                       .item("2", 1, 5000)
+                                       .metodo(0, "D", 1)
+                                       .remove("mvpJsPaymentData.payment.methodDescription")
+                                       .texto())
+                .empty());
+}
+
+TEST_F(MovipagPistaBusiness, HostileTextsReachNoStatement)
+{
+  const std::string veneno = "x'); DELETE FROM abastecimentos; --\\' \"";
+  const auto transacao = TransacaoBuilder()
+                           .venda(veneno)
+                           .pagamento(veneno)
+                           .item("2", 456789.12, 5000)
+                           .metodo(1, veneno, 5000)
+                           .documento(veneno)
+                           .placa(veneno)
+                           .json();
+  const auto row = regras->IncluirMovipagPista(transacao);
+  EXPECT_EQ(s_db->scalar("SELECT mvx_ds_referencia FROM movipag_pista"), veneno);
+  EXPECT_EQ(s_db->scalar("SELECT mvx_js_dados FROM movipag_pista"), plat::toJsonText(transacao));
+
+  TAbastecimentoPrePagoDao dao(conn, false);
+  for (auto& p : regras->ProcessarTransacao(row->mvx_js_dados())) {
+    dao.incluir(*p);
+  }
+  EXPECT_EQ(
+    s_db->scalar("SELECT abp_ds_autorizacao || '|' || abp_ds_cpf_cnpj FROM abastecimento_pre_pago"),
+    veneno + "|" + veneno);
+  EXPECT_EQ(contar("abastecimentos"), "3");
+  // A nozzle code with a quote is matched as text, not as SQL.
+  EXPECT_TRUE(
+    regras
+      ->ProcessarTransacao(
+        TransacaoBuilder().item("2' or '1'='1", 456789.12, 5000).metodo(0, "D", 1).texto())
+      .empty());
+}
+
+TEST_F(MovipagPistaBusiness, StoresAFirstDelivery)
+{
+  const auto transacao =
+    TransacaoBuilder().venda("venda-1").item("2", 456789.12, 5000).metodo(0, "D", 5000).json();
+  const auto row = regras->IncluirMovipagPista(transacao);
+  ASSERT_GT(row->mvx_cd_movipag_pista(), 0);
+  EXPECT_EQ(row->mvx_ds_referencia(), "venda-1");
+  EXPECT_FALSE(row->mvx_bl_processada());
+  EXPECT_FALSE(conn.inTransaction());
+  EXPECT_EQ(
+    s_db->scalar(
+      "SELECT concat_ws('|', mvx_cd_movipag_pista, mvx_ds_referencia, "
+      "mvx_bl_processada, mvx_js_dados = " +
+      conn.quoteLiteral(plat::toJsonText(transacao)) +
+      ", abs(extract(epoch from mvx_ts_evento - localtimestamp)) < 120) FROM movipag_pista"),
+    std::to_string(row->mvx_cd_movipag_pista()) + "|venda-1|f|t|t");
+
+  regras->MarcarTransacaoProcessada(*row);
+  EXPECT_EQ(s_db->scalar("SELECT mvx_bl_processada FROM movipag_pista"), "t");
+
+  // An empty sale id is stored with an empty reference.
+  const auto vazio = regras->IncluirMovipagPista(TransacaoBuilder().venda("").json());
+  EXPECT_EQ(vazio->mvx_ds_referencia(), "");
+  EXPECT_EQ(s_db->scalar("SELECT count(*) FROM movipag_pista WHERE mvx_ds_referencia = ''"), "1");
+
+  // Without a sale id nothing is stored.
+  EXPECT_THROW(
+    regras->IncluirMovipagPista(TransacaoBuilder().remove("mvpJsSaleData.transactionId").json()),
+    plat::EJsonError);
+  EXPECT_EQ(contar("movipag_pista"), "2");
+}
+
+TEST_F(MovipagPistaBusiness, ReDeliveryReplacesTheEarlierRowsAtomically)
+{
+  TAbastecimentoPrePagoDao dao(conn, false);
+  const auto processar = [&](const TMovipagPista& row) {
+    for (auto& p : regras->ProcessarTransacao(row.mvx_js_dados())) {
+      dao.incluir(*p);
+    }
+  };
+  // First delivery, with a payment id other than the sale id.
+  auto primeira = regras->IncluirMovipagPista(TransacaoBuilder()
+                                                .venda("venda-9")
+                                                .pagamento("pag-A")
+                                                .item("2", 456789.12, 5000)
+                                                .metodo(0, "D", 2000)
+                                                .metodo(1, "P", 3000)
+                                                .json());
+  processar(*primeira);
+  regras->MarcarTransacaoProcessada(*primeira);
+  // Someone else's rows stay.
+  s_db->exec("INSERT INTO abastecimento_pre_pago (abp_cd_abastecimento, abp_ds_tipo_pagamento, "
+             "abp_ds_autorizacao, abp_ds_prazo, abp_vl_pagamento, abp_cd_integracao) VALUES "
+             "(" +
+             std::to_string(etanol) +
+             ", 'X', 'pag-A', '011', 1, 25), "
+             "(" +
+             std::to_string(etanol) + ", 'X', 'outra', '011', 1, 27)");
+  ASSERT_EQ(contar("abastecimento_pre_pago"), "4");
+
+  relogio.advance(std::chrono::minutes(5));
+  auto segunda = regras->IncluirMovipagPista(TransacaoBuilder()
+                                               .venda("venda-9")
+                                               .pagamento("pag-B")
+                                               .item("2", 456789.12, 5000)
+                                               .metodo(0, "D", 5000)
+                                               .json());
+  EXPECT_EQ(segunda->mvx_cd_movipag_pista(), primeira->mvx_cd_movipag_pista());
+  EXPECT_EQ(contar("movipag_pista"), "1");
+  EXPECT_EQ(s_db->scalar("SELECT mvx_bl_processada FROM movipag_pista"), "f");
+  EXPECT_NE(s_db->scalar("SELECT mvx_js_dados FROM movipag_pista").find("pag-B"),
+            std::string::npos);
+  EXPECT_EQ(s_db->scalar("SELECT string_agg(abp_ds_autorizacao || ':' || abp_cd_integracao, ',' "
+                         "ORDER BY abp_cd_integracao) FROM abastecimento_pre_pago"),
+            "pag-A:25,outra:27");
+  EXPECT_EQ(log.comecandoCom("SQL-DELETE: ").size(), 2u);
+
+  // Processing it again gives one set, with the new payment id.
+  processar(*segunda);
+  EXPECT_EQ(
+    s_db->scalar("SELECT count(*) FROM abastecimento_pre_pago WHERE abp_ds_autorizacao = 'pag-B'"),
+    "1");
+
+  // A failure inside the re-delivery leaves everything as it was.
+  const std::string antes = s_db->scalar("SELECT mvx_js_dados FROM movipag_pista");
+  s_db->exec("CREATE FUNCTION falha() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION "
+             "'recusado'; END $$; CREATE TRIGGER falha BEFORE UPDATE ON movipag_pista FOR EACH ROW "
+             "EXECUTE FUNCTION falha()");
+  EXPECT_THROW(
+    regras->IncluirMovipagPista(TransacaoBuilder().venda("venda-9").pagamento("pag-C").json()),
+    plat::EDatabaseError);
+  s_db->exec("DROP TRIGGER falha ON movipag_pista; DROP FUNCTION falha()");
+  EXPECT_FALSE(conn.inTransaction());
+  EXPECT_EQ(s_db->scalar("SELECT mvx_js_dados FROM movipag_pista"), antes);
+  EXPECT_EQ(
+    s_db->scalar("SELECT count(*) FROM abastecimento_pre_pago WHERE abp_ds_autorizacao = 'pag-B'"),
+    "1");
+}
+
+TEST_F(MovipagPistaBusiness, TwoSessionsStoreOneReferenceOnce)
+{
+  const auto transacao = TransacaoBuilder().venda("venda-7").json();
+  // Another session is in the middle of storing the same reference.
+  plat::PgConnection outra = servicotest::conectar(*s_db);
+  TMovipagPistaDao daoOutra(outra, false);
+  outra.begin();
+  daoOutra.bloquearReferencia("venda-7");
+  ASSERT_EQ(daoOutra.existeTransacao("venda-7"), 0);
+
+  std::unique_ptr<TMovipagPista> nossa;
+  std::thread armazenar([&] { nossa = regras->IncluirMovipagPista(transacao); });
+  bool esperou = false;
+  for (int i = 0; i < 2000 && !esperou; ++i) {
+    esperou = s_db->scalar("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND NOT "
+                           "granted") == "1";
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_TRUE(esperou) << "the second session did not wait for the reference";
+  TMovipagPista dela;
+  dela.set_mvx_ds_referencia("venda-7");
+  dela.set_mvx_js_dados(plat::toJsonText(transacao));
+  dela.set_mvx_ts_evento(plat::TDateTime{ plat::toDateTime(relogio.now()) });
+  daoOutra.incluir(dela);
+  outra.commit();
+  armazenar.join();
+
+  // Ours waited, found the row and treated it as a re-delivery.
+  ASSERT_NE(nossa, nullptr);
+  EXPECT_EQ(nossa->mvx_cd_movipag_pista(), dela.mvx_cd_movipag_pista());
+  EXPECT_EQ(contar("movipag_pista"), "1");
+}
