@@ -6,6 +6,7 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Version.h"
+#include "service/ServiceHost.h"
 #include "service/ServiceUnit.h"
 #include "service/ucSistemaGerenciamento.h"
 
@@ -34,6 +35,11 @@ int runProgram(const std::vector<std::string>& arguments)
 {
   const StartMode mode = chooseStartMode(arguments);
   const ServiceSwitches switches = readServiceSwitches(arguments);
+  if (mode == StartMode::Service && switches.action == ServiceAction::Run) {
+    // Before any thread starts (the log's writer is the first), so that the
+    // stop request reaches only the thread that waits for it.
+    blockStopSignals();
+  }
   TSistemaGerenciamento::InicializarSistema();
   // A leak report at exit, which a debugger run switched on, is the job of the
   // sanitizer build here (scripts/test runs every test under it).
@@ -55,14 +61,8 @@ int runProgram(const std::vector<std::string>& arguments)
       exitCode = 3;
       break;
     case StartMode::Service:
-      if (switches.action != ServiceAction::Run) {
-        exitCode = runServiceRegistration(switches);
-      } else {
-        std::fprintf(stderr,
-                     "ZelvaroMovipagIntegracao: the service mode is not part of this build "
-                     "yet\n");
-        exitCode = 2;
-      }
+      exitCode = switches.action == ServiceAction::Run ? runServiceMode()
+                                                       : runServiceRegistration(switches);
       break;
   }
   // Every queued line reaches the file before the process ends.

@@ -1,0 +1,199 @@
+#include "service/uServicoMovipagThread.h"
+
+#include "data/ucEmpresaDao.h"
+#include "foundation/ucGlobal.h"
+#include "foundation/ucGlobalSistema.h"
+#include "foundation/ucUtilsDB.h"
+#include "platform/Exception.h"
+#include "platform/MainThread.h"
+#include "service/TransacaoStep.h"
+#include "service/ucMovipagPistaDao.h"
+#include "service/ucSistemaGerenciamento.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <exception>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+// Seconds of the pause before every cycle but the first, and the cycles after
+// which the process starts afresh.
+constexpr int kSegundosPausa = 3;
+constexpr int kMaxProcessamentos = 100;
+
+pid_t idThreadAtual()
+{
+  return static_cast<pid_t>(::syscall(SYS_gettid));
+}
+
+/// Ends the process as system management does, with its (injectable) environment.
+void reiniciaProcesso()
+{
+  ReiniciaProcesso("", TSistemaGerenciamento::Ambiente().reinicio);
+}
+
+/// The nice value of `prioridade` for a thread that started at `base`.
+int niceDe(PrioridadeThread prioridade, int base)
+{
+  int nice = base;
+  switch (prioridade) {
+    case PrioridadeThread::Ociosa:
+      return 19;
+    case PrioridadeThread::MaisBaixa:
+      nice = base + 10;
+      break;
+    case PrioridadeThread::Baixa:
+      nice = base + 5;
+      break;
+    case PrioridadeThread::Normal:
+      break;
+    case PrioridadeThread::Alta:
+      nice = base - 5;
+      break;
+    case PrioridadeThread::MaisAlta:
+      nice = base - 10;
+      break;
+  }
+  return std::clamp(nice, -20, 19);
+}
+
+} // namespace
+
+TServicoThread::TServicoThread(InicioThread inicio)
+{
+  GravaLog("Criou Thread");
+  try {
+    vConexao = UtilsDB::getConexao(false, "getConexao1");
+    if (!vConexao) {
+      throw plat::Exception("Erro ao conectar no banco de dados");
+    }
+  } catch (const std::exception& e) {
+    GravaLog(e.what());
+    reiniciaProcesso();
+    throw;
+  }
+
+  {
+    TEmpresaDao empresaDao(*vConexao, false);
+    vEmpresa = empresaDao.Read(data::Variant(0));
+  }
+
+  TransacaoStepAmbiente ambiente = TransacaoStepAmbiente::DaImplantacao();
+  ambiente.relogio = TSistemaGerenciamento::Ambiente().relogio;
+  ambiente.reiniciaProcesso = reiniciaProcesso;
+  m_passo = std::make_unique<TransacaoStep>(*vConexao, *vEmpresa, std::move(ambiente));
+
+  TMovipagPistaDao::CriarEstrutura(*vConexao);
+
+  if (inicio == InicioThread::Imediata) {
+    Resume();
+  }
+}
+
+TServicoThread::~TServicoThread()
+{
+  Terminate();
+  WaitFor();
+  if (m_usouGerenciamento) {
+    // System management works on this worker's connection, which goes now.
+    TSistemaGerenciamento::LiberaInstancia();
+  }
+}
+
+void TServicoThread::Resume()
+{
+  std::lock_guard lock(m_mutex);
+  if (m_started.load()) {
+    return;
+  }
+  if (m_terminated.load()) {
+    // Stopped before it ever ran: there is no start-up to undo, so the body
+    // does not run at all.
+    m_finished.store(true);
+    return;
+  }
+  m_thread = std::thread([this] { corpo(); });
+  m_started.store(true);
+}
+
+bool TServicoThread::Suspended() const
+{
+  return !m_started.load() && !m_finished.load();
+}
+
+void TServicoThread::Terminate()
+{
+  m_terminated.store(true);
+}
+
+void TServicoThread::WaitFor()
+{
+  std::lock_guard lock(m_mutex);
+  if (m_thread.joinable()) {
+    m_thread.join();
+  }
+}
+
+void TServicoThread::DefinePrioridade(PrioridadeThread prioridade)
+{
+  m_prioridade.store(static_cast<int>(prioridade));
+  if (m_tid.load() != 0 && !m_finished.load()) {
+    aplicaPrioridade();
+  }
+}
+
+void TServicoThread::aplicaPrioridade()
+{
+  const int pedida = m_prioridade.load();
+  const pid_t tid = m_tid.load();
+  if (pedida < 0 || tid == 0) {
+    return;
+  }
+  // Relative to the nice value the thread started with; a raise refused for
+  // want of the right leaves it as it is.
+  const int alvo = niceDe(static_cast<PrioridadeThread>(pedida), m_niceInicial.load());
+  ::setpriority(PRIO_PROCESS, static_cast<id_t>(tid), alvo);
+}
+
+void TServicoThread::Executa()
+{
+  m_passo->Executa();
+}
+
+void TServicoThread::corpo()
+{
+  const pid_t tid = idThreadAtual();
+  errno = 0;
+  const int inicial = ::getpriority(PRIO_PROCESS, static_cast<id_t>(tid));
+  m_niceInicial.store(errno == 0 ? inicial : 0);
+  m_tid.store(tid);
+  aplicaPrioridade();
+  try {
+    Execute();
+  } catch (...) {
+    // Only an injected process ending gets here (the real one does not
+    // return): the thread ends with it.
+  }
+  m_finished.store(true);
+}
+
+void TServicoThread::Execute()
+{
+  m_usouGerenciamento = true;
+  try {
+    TSistemaGerenciamento& sistema = TSistemaGerenciamento::Instancia(vConexao.get());
+    if (sistema.ServicoIniciar(false)) {
+      while (!Terminated()) {
+        if (sistema.ServicoProcessar(kSegundosPausa, kMaxProcessamentos)) {
+          plat::mainThread().synchronize([this] { Executa(); });
+        }
+      }
+      sistema.ServicoFinalizar();
+    }
+  } catch (const std::exception& e) {
+    TSistemaGerenciamento::Instancia(vConexao.get()).ServicoGerouException(e);
+  }
+}

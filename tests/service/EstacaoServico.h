@@ -1,0 +1,66 @@
+#pragma once
+
+// The station the service tests run against: the connection INI and the
+// deployment settings of an installation root that point at a test database
+// and a fake integration web service, and transactions that pay the open
+// fuellings of the station fixture (tests/fixtures/10_station.sql).
+
+#include "support/FakeIntegracaoServer.h"
+#include "support/PgTestDatabase.h"
+#include "support/ScopedRoot.h"
+#include "support/TransacaoBuilder.h"
+
+#include <string>
+
+namespace servicoteste {
+
+/// The fixture company's CNPJ digits: the documentNumber of its transactions.
+inline const std::string kDocumento = "47382516000101";
+
+/// Points the root's connection INI (Conf/PDVService.ini) at `database` and
+/// its deployment settings (Conf/Implantacao.ini) at `fake`.
+inline void configuraEstacao(const testsupport::ScopedRoot& root,
+                             const testsupport::PgTestDatabase& database,
+                             const testsupport::FakeIntegracaoServer& fake)
+{
+  root.write("Conf/PDVService.ini",
+             "[BANCO DE DADOS]\r\nIP=" + database.server().host + "\r\nNOME_BASE=" +
+               database.name() + "\r\nPORTA=" + std::to_string(database.server().port) + "\r\n");
+  const auto credenciais = fake.credentials();
+  root.write("Conf/Implantacao.ini",
+             "[INTEGRACAO]\r\nURL=" + fake.baseUrl() + "\r\nUSUARIO=" + credenciais.username +
+               "\r\nSENHA=" + credenciais.password + "\r\n");
+}
+
+/// Connection INI of a server that refuses connections on `porta`.
+inline void configuraBancoFora(const testsupport::ScopedRoot& root, int porta)
+{
+  root.write("Conf/PDVService.ini",
+             "[BANCO DE DADOS]\r\nIP=127.0.0.1\r\nNOME_BASE=posto\r\nPORTA=" +
+               std::to_string(porta) + "\r\n");
+}
+
+/// A transaction paying the fixture's open fuelling on nozzle 001 (150.00,
+/// totalizer 1234567.890) by credit card.
+inline std::string transacaoBico1(const std::string& id)
+{
+  return testsupport::TransacaoBuilder()
+    .venda(id)
+    .item("1", 1234567.89, 15000)
+    .metodo(1, "Cartão de Crédito", 15000)
+    .texto();
+}
+
+/// A transaction paying the fixture's open fuelling on nozzle 002 (50.00,
+/// totalizer 456789.120): 30.00 in cash and 20.00 by Pix.
+inline std::string transacaoBico2(const std::string& id)
+{
+  return testsupport::TransacaoBuilder()
+    .venda(id)
+    .item("2", 456789.12, 5000)
+    .metodo(0, "Dinheiro", 3000)
+    .metodo(3, "Pix", 2000)
+    .texto();
+}
+
+} // namespace servicoteste
