@@ -1,0 +1,191 @@
+// The real executable in the service mode, started in the foreground as
+// systemd starts it, against the test database and the fake integration web
+// service. Each test installs its own copy under its own root, so the
+// self-restart of one never reaches another.
+
+#include "EstacaoServico.h"
+#include "support/FakeSystemctl.h"
+#include "support/LogMessages.h"
+#include "support/ServiceProcess.h"
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+using testsupport::ServiceProcess;
+using testsupport::waitUntil;
+
+namespace {
+
+/// A notification socket as systemd offers it (NOTIFY_SOCKET): collects the
+/// datagrams the service sends.
+class SocketNotificacao
+{
+public:
+  explicit SocketNotificacao(std::string caminho)
+    : m_caminho(std::move(caminho))
+  {
+    m_fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    m_caminho.copy(addr.sun_path, sizeof addr.sun_path - 1);
+    if (::bind(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+      throw std::runtime_error("cannot bind " + m_caminho);
+    }
+  }
+  ~SocketNotificacao()
+  {
+    ::close(m_fd);
+    ::unlink(m_caminho.c_str());
+  }
+  const std::string& caminho() const { return m_caminho; }
+
+  /// Every message received so far.
+  const std::vector<std::string>& mensagens()
+  {
+    char buffer[4096];
+    for (;;) {
+      const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, MSG_DONTWAIT);
+      if (n < 0) {
+        break;
+      }
+      m_mensagens.emplace_back(buffer, static_cast<std::size_t>(n));
+    }
+    return m_mensagens;
+  }
+
+private:
+  std::string m_caminho;
+  int m_fd = -1;
+  std::vector<std::string> m_mensagens;
+};
+
+bool contem(const std::vector<std::string>& linhas, const std::string& linha)
+{
+  return std::find(linhas.begin(), linhas.end(), linha) != linhas.end();
+}
+
+class ServicoExecutavelTest : public testing::Test
+{
+protected:
+  static void SetUpTestSuite()
+  {
+    s_db = std::make_unique<testsupport::PgTestDatabase>("executavel");
+  }
+  static void TearDownTestSuite() { s_db.reset(); }
+
+  void SetUp() override
+  {
+    servicoteste::configuraEstacao(root, *s_db, fake);
+    s_db->exec("DELETE FROM abastecimento_pre_pago; DELETE FROM sistema_registro; "
+               "DELETE FROM sistema_exception; DROP TABLE IF EXISTS movipag_pista");
+    exe = root.file("Services/ZelvaroMovipagIntegracao/ZelvaroMovipagIntegracao");
+    std::filesystem::create_directories(std::filesystem::path(exe).parent_path());
+    std::filesystem::copy_file(BRANTIX_SERVICE_EXE, exe);
+  }
+
+  std::string scalar(const std::string& sql) { return s_db->scalar(sql); }
+
+  bool pago(const std::string& transacao)
+  {
+    return scalar("SELECT count(*) FROM abastecimento_pre_pago WHERE abp_ds_autorizacao = '" +
+                  transacao + "'") != "0";
+  }
+
+  bool noLog(const std::string& linha) { return contem(testsupport::logMessages(root), linha); }
+
+  static std::unique_ptr<testsupport::PgTestDatabase> s_db;
+  testsupport::ScopedRoot root;
+  testsupport::FakeSystemctl systemctl;
+  testsupport::FakeIntegracaoServer fake;
+  std::string exe;
+};
+
+std::unique_ptr<testsupport::PgTestDatabase> ServicoExecutavelTest::s_db;
+
+} // namespace
+
+TEST_F(ServicoExecutavelTest, RunsUntilSigtermFinishesTheCycleUnderWayAndExitsZero)
+{
+  fake.enqueue(servicoteste::kDocumento, servicoteste::transacaoBico1("venda-exe-1"));
+  SocketNotificacao notificacao(root.file("notify"));
+  ServiceProcess servico(exe, {}, { { "NOTIFY_SOCKET", notificacao.caminho() } });
+
+  // Polled, stored, marked read and booked by the first cycle.
+  ASSERT_TRUE(waitUntil([&] { return pago("venda-exe-1"); }, 60s)) << servico.errorOutput();
+  EXPECT_EQ(scalar("SELECT count(*) FROM movipag_pista WHERE mvx_ds_referencia = 'venda-exe-1' "
+                   "AND mvx_bl_processada"),
+            "1");
+  ASSERT_EQ(fake.readMarks().size(), 1u);
+  EXPECT_EQ(scalar("SELECT count(*) FROM sistema_registro WHERE sre_ts_fim IS NULL AND "
+                   "sre_ds_app = 'ZelvaroMovipagIntegracao'"),
+            "1");
+  EXPECT_TRUE(contem(notificacao.mensagens(), "READY=1"));
+
+  // The second cycle waits 3 s before its step: the stop comes in that pause,
+  // and so does a new transaction, which that cycle's step still takes.
+  ASSERT_TRUE(
+    waitUntil([&] { return noLog("SistemaGerenciamento - Servico aguardar 3 segundos"); }, 10s));
+  servico.signal(SIGTERM);
+  fake.enqueue(servicoteste::kDocumento, servicoteste::transacaoBico2("venda-exe-2"));
+
+  const auto fim = servico.wait(60s);
+  ASSERT_TRUE(fim.has_value()) << "still running after SIGTERM";
+  EXPECT_EQ(fim->signal, 0);
+  EXPECT_EQ(fim->exitCode, 0) << servico.errorOutput();
+  EXPECT_TRUE(pago("venda-exe-2"));
+  EXPECT_EQ(fake.readMarks().size(), 2u);
+  EXPECT_EQ(scalar("SELECT count(*) FROM sistema_registro WHERE sre_ts_fim IS NOT NULL"), "1");
+  EXPECT_TRUE(contem(notificacao.mensagens(), "STOPPING=1"));
+  const auto log = testsupport::logMessages(root);
+  EXPECT_TRUE(contem(log, "ServicoMovipag - parada solicitada (SIGTERM)"));
+  EXPECT_TRUE(contem(log, "SistemaGerenciamento - ServicoFinalizar"));
+  EXPECT_FALSE(contem(log, "SistemaGerenciamento - ServicoProcessar - 3"));
+  EXPECT_EQ(servico.output(), "");
+}
+
+TEST_F(ServicoExecutavelTest, SigintStopsItAsWell)
+{
+  ServiceProcess servico(exe, {});
+  ASSERT_TRUE(waitUntil([&] { return !fake.requests(sandbox::Call::Poll).empty(); }, 60s))
+    << servico.errorOutput();
+  servico.signal(SIGINT);
+  const auto fim = servico.wait(60s);
+  ASSERT_TRUE(fim.has_value());
+  EXPECT_EQ(fim->signal, 0);
+  EXPECT_EQ(fim->exitCode, 0) << servico.errorOutput();
+  EXPECT_TRUE(noLog("ServicoMovipag - parada solicitada (SIGINT)"));
+}
+
+TEST_F(ServicoExecutavelTest, AFailingCycleSpoolsTheExceptionAndEndsTheProcess)
+{
+  fake.enqueue(servicoteste::kDocumento, servicoteste::transacaoBico1("venda-exe-3"));
+  fake.scriptAlways(sandbox::Call::Poll, testsupport::FakeReply::json(500, "{}"));
+  ServiceProcess servico(exe, {});
+
+  // Nobody asks it to stop: it ends itself, for systemd to start it again.
+  const auto fim = servico.wait(60s);
+  ASSERT_TRUE(fim.has_value()) << "the process did not end itself";
+  EXPECT_EQ(fim->signal, 0);
+  EXPECT_EQ(fim->exitCode, 0);
+  const auto log = testsupport::logMessages(root);
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) {
+    return l.rfind("ServicoGerouException - ", 0) == 0;
+  }));
+  EXPECT_TRUE(contem(log, "Reinicia Processo!"));
+  std::vector<std::string> spool;
+  for (const auto& e : std::filesystem::directory_iterator(root.file("LOG/PDV"))) {
+    spool.push_back(e.path().filename().string());
+  }
+  ASSERT_EQ(spool.size(), 1u);
+  EXPECT_NE(root.read("LOG/PDV/" + spool[0]).find("insert into sistema_exception"),
+            std::string::npos);
+  // No clean end, and the transaction still waits at the web service.
+  EXPECT_EQ(scalar("SELECT count(*) FROM sistema_registro WHERE sre_ts_fim IS NULL"), "1");
+  EXPECT_EQ(fake.pending(servicoteste::kDocumento), 1u);
+}
