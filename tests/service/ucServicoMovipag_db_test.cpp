@@ -174,13 +174,41 @@ protected:
   template<typename Condicao>
   int roda(Condicao condicao, std::chrono::milliseconds limite = 60s)
   {
+    // A dispatcher of its own: a run stops the one it ran on.
+    plat::TaskQueueDispatcher principal;
+    plat::setMainThread(&principal);
     TServicoMovipag servico;
     servicoAtual = &servico;
-    const int codigo = runServiceForeground(servico, dispatcher, [&] {
+    const int codigo = runServiceForeground(servico, principal, [&] {
       waitUntil([&] { return pararAgora.load() || condicao(); }, limite);
     });
     servicoAtual = nullptr;
+    plat::setMainThread(&dispatcher);
     return codigo;
+  }
+
+  /// A fresh start as after the process's end: no queued logger, no log, no
+  /// spool files, no run code, normal answers from the web service.
+  void preparaNovaExecucao()
+  {
+    FinalizaLogRapido();
+    LogRapidoAtivo = false;
+    std::filesystem::remove_all(root.file("LOG"));
+    Aplicacao->CodigoRegistroSistema = 0;
+    fake.clearScripts();
+    encerramentos = 0;
+    pararAgora = false;
+    s_db->exec("DELETE FROM sistema_registro; DELETE FROM sistema_exception");
+  }
+
+  std::vector<std::string> arquivosSpool()
+  {
+    std::vector<std::string> nomes;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(root.file("LOG/PDV"), ec)) {
+      nomes.push_back(e.path().filename().string());
+    }
+    return nomes;
   }
 
   /// The log's messages, once the queued logger has written everything.
@@ -302,30 +330,92 @@ TEST_F(ServicoMovipagTest, TheHundredAndFirstCycleEndsTheProcess)
   EXPECT_GE(fake.requests(sandbox::Call::Poll).size(), 100u);
 }
 
-TEST_F(ServicoMovipagTest, AFailingCycleSpoolsTheErrorAndEndsTheProcess)
+TEST_F(ServicoMovipagTest, AFailingCycleSpoolsTheErrorAndEndsTheProcessLosingNothing)
 {
-  fake.enqueue(servicoteste::kDocumento, servicoteste::transacaoBico1("venda-guardada"));
-  fake.script(sandbox::Call::Poll, testsupport::FakeReply::json(503, "{}"));
+  struct Caso
+  {
+    const char* nome;
+    sandbox::Call chamada;
+    testsupport::FakeReply resposta;
+    const char* naMensagem;
+  };
+  const Caso casos[] = {
+    { "poll 503", sandbox::Call::Poll, testsupport::FakeReply::json(503, "{}"), "503" },
+    { "login 500", sandbox::Call::Login, testsupport::FakeReply::json(500, "{}"), "500" },
+    { "poll garbage", sandbox::Call::Poll, testsupport::FakeReply::text(200, "<html>"), "" },
+    { "poll without the sale's id",
+      sandbox::Call::Poll,
+      testsupport::FakeReply::json(200, R"({"mvpJsSaleData":{"sale":{}}})"),
+      "transactionId" },
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    preparaNovaExecucao();
+    fake.enqueue(servicoteste::kDocumento, servicoteste::transacaoBico1("venda-guardada"));
+    const std::size_t esperando = fake.pending(servicoteste::kDocumento);
+    fake.script(caso.chamada, caso.resposta);
 
-  const int codigo = roda([] { return false; });
+    const int codigo = roda([] { return false; });
+
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(encerramentos, 1);
+    const auto erro = logComecandoCom("ServicoGerouException - ");
+    ASSERT_EQ(erro.size(), 1u);
+    EXPECT_NE(erro[0].find(caso.naMensagem), std::string::npos) << erro[0];
+    const auto spool = arquivosSpool();
+    ASSERT_EQ(spool.size(), 1u);
+    EXPECT_EQ(spool[0].rfind("LogRegSis_", 0), 0u);
+    EXPECT_NE(root.read("LOG/PDV/" + spool[0]).find("insert into sistema_exception"),
+              std::string::npos);
+    // No clean end: the run keeps an empty end time; the transaction is still
+    // waiting at the web service and nothing half of it is stored.
+    EXPECT_EQ(scalar("SELECT count(*) FROM sistema_registro WHERE sre_ts_fim IS NULL"), "1");
+    EXPECT_EQ(fake.pending(servicoteste::kDocumento), esperando);
+    EXPECT_EQ(scalar("SELECT count(*) FROM movipag_pista"), "0");
+    EXPECT_FALSE(contem(log(), "SistemaGerenciamento - ServicoFinalizar"));
+  }
+}
+
+TEST_F(ServicoMovipagTest, TheDatabaseDroppingMidCycleEndsTheProcessAndTheNextStartCarriesOn)
+{
+  RelogioComPortao relogio;
+  defineRelogio(&relogio);
+  std::thread derruba;
+  const int codigo = roda([&] {
+    if (!relogio.esperaPausa(0ms)) {
+      return false;
+    }
+    // In the pause before the second cycle: the worker's session goes, and a
+    // transaction arrives that this cycle's step polls and cannot store.
+    if (!derruba.joinable()) {
+      s_db->exec("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = "
+                 "current_database() AND application_name = 'ZelvaroMovipagIntegracao'");
+      fake.enqueue(servicoteste::kDocumento, servicoteste::transacaoBico1("venda-perdida"));
+      derruba = std::thread([&] { relogio.abre(); });
+    }
+    return false;
+  });
+  derruba.join();
 
   EXPECT_EQ(codigo, 0);
   EXPECT_EQ(encerramentos, 1);
-  const auto erro = logComecandoCom("ServicoGerouException - ");
-  ASSERT_EQ(erro.size(), 1u);
-  EXPECT_NE(erro[0].find("503"), std::string::npos) << erro[0];
-  std::vector<std::string> spool;
-  for (const auto& e : std::filesystem::directory_iterator(root.file("LOG/PDV"))) {
-    spool.push_back(e.path().filename().string());
-  }
-  ASSERT_EQ(spool.size(), 1u);
-  EXPECT_EQ(spool[0].rfind("LogRegSis_", 0), 0u);
-  EXPECT_NE(root.read("LOG/PDV/" + spool[0]).find("insert into sistema_exception"),
-            std::string::npos);
-  // No clean end: the run keeps an empty end time, and nothing was lost.
-  EXPECT_EQ(scalar("SELECT count(*) FROM sistema_registro WHERE sre_ts_fim IS NULL"), "1");
-  EXPECT_EQ(fake.pending(servicoteste::kDocumento), 1u);
-  EXPECT_FALSE(contem(log(), "SistemaGerenciamento - ServicoFinalizar"));
+  EXPECT_EQ(logComecandoCom("ServicoGerouException - ").size(), 1u);
+  EXPECT_EQ(arquivosSpool().size(), 1u) << "spooled without the database";
+  EXPECT_EQ(fake.pending(servicoteste::kDocumento), 1u) << "not marked read";
+
+  // systemd starts it again: the new run takes the transaction from where it was.
+  preparaNovaExecucao();
+  defineRelogio(&relogioRapido);
+  EXPECT_EQ(roda([&] {
+              return fake.pending(servicoteste::kDocumento) == 0 &&
+                     scalar("SELECT count(*) FROM abastecimento_pre_pago WHERE "
+                            "abp_ds_autorizacao = 'venda-perdida'") == "1";
+            }),
+            0);
+  EXPECT_EQ(encerramentos, 0);
+  EXPECT_EQ(scalar("SELECT count(*) FROM movipag_pista WHERE mvx_ds_referencia = "
+                   "'venda-perdida' AND mvx_bl_processada"),
+            "1");
 }
 
 TEST_F(ServicoMovipagTest, TheDatabaseDownAtStartEndsTheProcessAfterTheRetries)
