@@ -1,6 +1,7 @@
 #include "service/ServiceUnit.h"
 
 #include "foundation/ucGlobal.h"
+#include "platform/AsciiCase.h"
 #include "platform/Exception.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -15,20 +16,6 @@
 namespace {
 
 constexpr std::string_view kServiceName = "ServicoMovipag";
-
-bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b)
-{
-  if (a.size() != b.size()) {
-    return false;
-  }
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) {
-      return false;
-    }
-  }
-  return true;
-}
 
 /// The executable path as the first word of ExecStart=. Paths with a blank
 /// are quoted; characters that systemd would expand or unescape ("%", "$",
@@ -46,7 +33,8 @@ std::string execStartPath(const std::string& executable)
       continue;
     }
     const bool plain = c >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                       (c >= '0' && c <= '9') || std::strchr("/._+-:@,=~", c) != nullptr;
+                       (c >= '0' && c <= '9') ||
+                       (c != 0 && std::strchr("/._+-:@,=~", c) != nullptr);
     if (!plain) {
       throw plat::Exception("the executable's path cannot be written into a unit file: " +
                             executable);
@@ -96,7 +84,7 @@ bool hasSwitch(const std::vector<std::string>& arguments, std::string_view name)
 {
   for (const std::string& argument : arguments) {
     if (argument.size() > 1 && (argument.front() == '/' || argument.front() == '-') &&
-        equalsIgnoringAsciiCase(std::string_view(argument).substr(1), name)) {
+        plat::equalsIgnoringAsciiCase(std::string_view(argument).substr(1), name)) {
       return true;
     }
   }
