@@ -18,6 +18,7 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
 
 using sandbox::Call;
 using testsupport::FakeReply;
@@ -519,4 +520,31 @@ TEST_F(TransacaoStepTest, HostileMembersAreStoredAndBookedAsText)
               .find("EConvertError - Value "
                     "'mvpJsSaleData.vehicleData.odometer'"),
             std::string::npos);
+}
+
+TEST_F(TransacaoStepTest, TwoProcessesBookEachTransactionOnce)
+{
+  constexpr int kLinhas = 40;
+  std::string valores;
+  for (int i = 0; i < kLinhas; ++i) {
+    valores += std::string(i ? "," : "") + "('c" + std::to_string(i) + "', " +
+               conn.quoteLiteral(transacao("c" + std::to_string(i)).texto()) + ")";
+  }
+  s_db->exec("INSERT INTO movipag_pista (mvx_ds_referencia, mvx_js_dados) VALUES " + valores);
+
+  plat::PgConnection outraConexao = servicotest::conectar(*s_db);
+  TransacaoStepAmbiente a;
+  a.relogio = &relogio;
+  TransacaoStep outro(outraConexao, *empresa, std::move(a));
+  std::thread paralelo([&] { outro.ProcessarTransacoes(); });
+  passo->ProcessarTransacoes();
+  paralelo.join();
+
+  EXPECT_EQ(sql("SELECT count(*) FROM movipag_pista WHERE mvx_bl_processada"),
+            std::to_string(kLinhas));
+  EXPECT_EQ(sql("SELECT count(*) FROM abastecimento_pre_pago"), std::to_string(2 * kLinhas));
+  EXPECT_EQ(sql("SELECT count(*) FROM (SELECT abp_ds_autorizacao FROM abastecimento_pre_pago GROUP "
+                "BY abp_ds_autorizacao HAVING count(*) <> 2) x"),
+            "0");
+  EXPECT_TRUE(log.comecandoCom("ERRO->").empty()) << log.texto();
 }
