@@ -5,6 +5,7 @@
 
 #include "ServicoTestSupport.h"
 #include "data/ucEmpresaDao.h"
+#include "platform/DeploymentSettings.h"
 #include "platform/EDatabaseError.h"
 #include "platform/FormatSettings.h"
 #include "platform/HttpErrors.h"
@@ -437,7 +438,6 @@ TEST_F(TransacaoStepTest, ServerErrorsAndTimeOutsRise)
   auto lento = novoPasso(std::chrono::milliseconds(300));
   fake.delay(Call::Login, std::chrono::milliseconds(3000));
   EXPECT_THROW(lento->Executa(), plat::EHttpTimeoutError);
-  EXPECT_EQ(TransacaoStepAmbiente{}.tempoLimite, std::chrono::milliseconds(10000));
   EXPECT_EQ(reinicios, 0);
 }
 
@@ -547,4 +547,20 @@ TEST_F(TransacaoStepTest, TwoProcessesBookEachTransactionOnce)
                 "BY abp_ds_autorizacao HAVING count(*) <> 2) x"),
             "0");
   EXPECT_TRUE(log.comecandoCom("ERRO->").empty()) << log.texto();
+}
+
+TEST(TransacaoStepAmbienteTest, ComesFromTheDeploymentSettings)
+{
+  testsupport::ScopedRoot raiz;
+  EXPECT_TRUE(TransacaoStepAmbiente::DaImplantacao().usuario.empty()); // no built-in value
+  plat::writeDeploymentSetting("INTEGRACAO", "URL", "https://integracao.example/");
+  plat::writeDeploymentSetting("INTEGRACAO", "USUARIO", "parceiro0001");
+  plat::writeDeploymentSetting("INTEGRACAO", "SENHA", "s3nh@");
+  const auto a = TransacaoStepAmbiente::DaImplantacao();
+  EXPECT_EQ(a.urlIntegracao, "https://integracao.example/");
+  EXPECT_EQ(a.usuario, "parceiro0001");
+  EXPECT_EQ(a.senha, "s3nh@");
+  EXPECT_EQ(a.relogio, nullptr);
+  EXPECT_FALSE(a.reiniciaProcesso);
+  EXPECT_EQ(a.tempoLimite, std::chrono::milliseconds(10000));
 }
