@@ -1,0 +1,6 @@
+#pragma once
+
+/// Registers the entity classes of the data layer (TEmpresa) with
+/// data::EntityRegistry. Idempotent; program start-up calls it before anything
+/// reads or translates class SQL.
+void RegistrarEntidadesDados();

@@ -1,0 +1,67 @@
+#pragma once
+
+// Metadata of an entity class, in place of run-time type information: its
+// class attributes and, for each property in declaration order, its declared
+// type, its attributes in declaration order, and a getter and a setter. One
+// X-macro list per entity generates both the members and this table; see
+// ENTITY_DECLARE in ucEntity.h.
+
+#include "data/EntityTypes.h"
+#include "data/ucAtribEntity.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TGenericEntity;
+
+namespace data {
+
+/// One property of an entity class.
+struct PropertyInfo
+{
+  std::string_view Name;     ///< the property's name as declared
+  std::string_view TypeName; ///< the declared type name ("Integer", "TDateTime"...)
+  TypeKind Kind;
+  std::vector<TAttribute> Attributes; ///< in declaration order
+  /// Reads the field directly.
+  PropertyValue (*Get)(const TGenericEntity& entity);
+  /// Runs the property's setter (so setters with side effects run). The value
+  /// must hold the property's storage type (see convertForProperty()).
+  void (*Set)(TGenericEntity& entity, const PropertyValue& value);
+
+  DeclaredType declared() const { return declaredType(TypeName); }
+  bool has(AttributeKind kind) const;
+  /// The first attribute of that kind, nullptr when none.
+  const TAttribute* first(AttributeKind kind) const;
+  /// The property's value is empty in the sense of the mapping: only a byte
+  /// array of length 0 is (numbers, texts, dates and Booleans never are).
+  bool isEmptyValue(const TGenericEntity& entity) const;
+};
+
+/// An entity class: what the data-access object, the translator and the
+/// registry know of it.
+struct EntityClass
+{
+  std::string ClassName; ///< "TEmpresa"
+  std::string UnitName;  ///< "ucEmpresa": "uc" + the class name without its first letter
+  std::vector<TAttribute> Attributes;   ///< class attributes in declaration order
+  std::vector<PropertyInfo> Properties; ///< in declaration order
+  /// A new object made by the plain constructor: every field zero, empty or false.
+  std::unique_ptr<TGenericEntity> (*Create)();
+
+  /// "ucEmpresa.TEmpresa".
+  std::string QualifiedName() const { return UnitName + "." + ClassName; }
+  /// The first class attribute of that kind, nullptr when none.
+  const TAttribute* first(AttributeKind kind) const;
+  /// The Name of the first class attribute of that kind, "" when none.
+  std::string firstName(AttributeKind kind) const;
+  /// A property by name, compared without regard to ASCII case.
+  const PropertyInfo* FindProperty(std::string_view name) const;
+};
+
+/// "uc" + the class name without its first letter: the unit of an entity.
+std::string unitNameOf(std::string_view className);
+
+} // namespace data

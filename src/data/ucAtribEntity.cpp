@@ -1,0 +1,81 @@
+#include "data/ucAtribEntity.h"
+
+namespace data {
+
+std::string LowerAscii(std::string_view text)
+{
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') {
+      c = static_cast<char>(c - 'A' + 'a');
+    }
+  }
+  return out;
+}
+
+std::string UpperAscii(std::string_view text)
+{
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'a' && c <= 'z') {
+      c = static_cast<char>(c - 'a' + 'A');
+    }
+  }
+  return out;
+}
+
+} // namespace data
+
+using data::AttributeKind;
+using data::LowerAscii;
+using data::TAttribute;
+
+TAttribute TableName(std::string_view aName)
+{
+  return { AttributeKind::TableName, LowerAscii(aName) };
+}
+
+TAttribute KeyField(std::string_view aName)
+{
+  return { AttributeKind::KeyField, LowerAscii(aName) };
+}
+
+TAttribute GeneratedQry(std::string_view aName)
+{
+  return { AttributeKind::GeneratedQry, LowerAscii(aName) };
+}
+
+TAttribute ReferenceField(std::string_view aName)
+{
+  return { AttributeKind::ReferenceField, LowerAscii(aName) };
+}
+
+TAttribute FieldName(std::string_view aName)
+{
+  return { AttributeKind::FieldName, LowerAscii(aName) };
+}
+
+TAttribute ForeingKey()
+{
+  return { AttributeKind::ForeingKey, {} };
+}
+
+TAttribute ReadOnly()
+{
+  return { AttributeKind::ReadOnly, {} };
+}
+
+TAttribute Truncar(int aCasas)
+{
+  return { AttributeKind::Truncar, {}, aCasas };
+}
+
+TAttribute IdqField(std::string_view aName)
+{
+  return { AttributeKind::IdqField, LowerAscii(aName) };
+}
+
+TAttribute Secret()
+{
+  return { AttributeKind::Secret, {} };
+}

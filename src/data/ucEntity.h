@@ -1,0 +1,149 @@
+#pragma once
+
+// The entity base class and the X-macro that declares an entity.
+//
+// An entity lists its properties once, in declaration order, in a macro that
+// takes two macro names: P for a property whose setter only stores the value,
+// PS for one whose setter the entity writes itself. Each entry is
+//   P(declared type, property name, attributes...)
+// with a declared type of data::entity_type (Integer, Int64, String, Double,
+// Extended, Real, Currency, Boolean, TDate, TTime, TDateTime, Bytes) and the
+// mapping attributes of ucAtribEntity.h in their order. ENTITY_DECLARE then
+// generates, for each property, the field F<name>, the getter <name>() and the
+// setter set_<name>(value), and the metadata that the generic code walks:
+//
+//   #define TMOVIPAGPISTA_PROPERTIES(P, PS)
+//     P(Integer, mvx_cd_movipag_pista, FieldName("mvx_cd_movipag_pista"))
+//     P(String, mvx_ds_referencia, FieldName("mvx_ds_referencia"))
+//     P(TDateTime, mvx_ts_evento, FieldName("mvx_ts_evento"))
+//     P(Boolean, mvx_bl_processada, FieldName("mvx_bl_processada"))
+//
+// (each line of the macro ending in a backslash), then
+//
+//   class TMovipagPista : public TGenericEntity
+//   {
+//     ENTITY_DECLARE(TMovipagPista, TMOVIPAGPISTA_PROPERTIES,
+//                    TableName("MOVIPAG_PISTA"), KeyField("mvx_cd_movipag_pista"),
+//                    GeneratedQry("select nextval('movipag_pista_mvx_cd_movipag_pista_seq' )"))
+//   };
+//
+// A PS entry declares `void set_<name>(const <storage>&)`, which the entity
+// defines in its .cpp file. The class must be registered once at start-up
+// (data::EntityRegistry::Register(TMovipagPista::ClassInfo())) for the
+// class-SQL translator and Instanciar to find it.
+
+#include "data/EntityClass.h"
+#include "data/EntityForm.h"
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+/// Base of every entity of the station database. It holds no data of its own;
+/// everything it does walks the properties of the entity's metadata.
+class TGenericEntity
+{
+public:
+  TGenericEntity() = default;
+  virtual ~TGenericEntity() = default;
+
+  /// The metadata of the object's class.
+  virtual const data::EntityClass& classInfo() const = 0;
+
+  /// "TEmpresa".
+  const std::string& ClassName() const { return classInfo().ClassName; }
+
+  /// One pair per property, named by the property in upper case: date-times as
+  /// "dd/mm/yyyy hh:nn:ss", times as "hh:nn:ss", dates as "dd/mm/yyyy" (left out
+  /// at the zero date), Booleans as true/false, integers left out when 0 or
+  /// negative, texts left out when empty, floats always. Throws
+  /// plat::Exception "Type not Supported" for a byte-array property.
+  nlohmann::ordered_json AsJsonObject() const;
+  /// The compact JSON text of AsJsonObject().
+  std::string ToString() const;
+  /// The same text.
+  std::string ToJson() const;
+
+  /// getValueDaTela() for every property.
+  void CarregarConteudoDaTela(const data::EntityForm& pForm);
+  /// Fills one property from its control: the first of "cmp_", "edt_", "fra_",
+  /// "edt" + the property name in upper case that the window has. Without a
+  /// control the property stays. Throws plat::Exception "Tipo não suportado" for
+  /// a property kind the loader cannot fill.
+  void getValueDaTela(const data::PropertyInfo& pProp, const data::EntityForm& pForm);
+
+  /// Sets every property to the zero of its type through its setter.
+  void Clear();
+
+  /// The value as text of the first property that carries ReferenceField,
+  /// else of the first that carries KeyField, else "". Class attributes do
+  /// not count.
+  std::string GetValueReferenceFieldTable() const;
+
+protected:
+  TGenericEntity(const TGenericEntity&) = default;
+  TGenericEntity& operator=(const TGenericEntity&) = default;
+};
+
+// ---------------------------------------------------------------------------
+// Generation. The entry macros receive (declared type, name, attributes...).
+
+#define ENTITY_TYPE_(type) ::data::entity_type::type
+#define ENTITY_STORAGE_(type) ::data::entity_type::type::storage
+
+#define ENTITY_FIELD_(type, name, ...) ENTITY_STORAGE_(type) F##name{};
+
+#define ENTITY_PLAIN_ACCESSORS_(type, name, ...)                                                   \
+  const ENTITY_STORAGE_(type) & name() const                                                       \
+  {                                                                                                \
+    return F##name;                                                                                \
+  }                                                                                                \
+  void set_##name(const ENTITY_STORAGE_(type) & v_)                                                \
+  {                                                                                                \
+    F##name = ENTITY_TYPE_(type)::normalize(v_);                                                   \
+  }
+
+#define ENTITY_OWN_ACCESSORS_(type, name, ...)                                                     \
+  const ENTITY_STORAGE_(type) & name() const                                                       \
+  {                                                                                                \
+    return F##name;                                                                                \
+  }                                                                                                \
+  void set_##name(const ENTITY_STORAGE_(type) & v_);
+
+#define ENTITY_PROPERTY_INFO_(type, name, ...)                                                     \
+  ::data::PropertyInfo{ #name,                                                                     \
+                        ENTITY_TYPE_(type)::typeName,                                              \
+                        ENTITY_TYPE_(type)::kind,                                                  \
+                        std::vector<::data::TAttribute>{ __VA_ARGS__ },                            \
+                        [](const ::TGenericEntity& e) -> ::data::PropertyValue {                   \
+                          return static_cast<const ThisEntity_&>(e).F##name;                       \
+                        },                                                                         \
+                        [](::TGenericEntity& e, const ::data::PropertyValue& v) {                  \
+                          static_cast<ThisEntity_&>(e).set_##name(                                 \
+                            std::get<ENTITY_STORAGE_(type)>(v));                                   \
+                        } },
+
+/// Declares an entity's members and metadata inside its class body; see the
+/// top of this file. `...` are the class attributes in declaration order.
+#define ENTITY_DECLARE(Class, LIST, ...)                                                           \
+private:                                                                                           \
+  using ThisEntity_ = Class;                                                                       \
+  LIST(ENTITY_FIELD_, ENTITY_FIELD_)                                                               \
+public:                                                                                            \
+  static const ::data::EntityClass& ClassInfo()                                                    \
+  {                                                                                                \
+    static const ::data::EntityClass info{                                                         \
+      #Class,                                                                                      \
+      ::data::unitNameOf(#Class),                                                                  \
+      std::vector<::data::TAttribute>{ __VA_ARGS__ },                                              \
+      std::vector<::data::PropertyInfo>{ LIST(ENTITY_PROPERTY_INFO_, ENTITY_PROPERTY_INFO_) },     \
+      []() -> std::unique_ptr<::TGenericEntity> { return std::make_unique<Class>(); }              \
+    };                                                                                             \
+    return info;                                                                                   \
+  }                                                                                                \
+  const ::data::EntityClass& classInfo() const override                                            \
+  {                                                                                                \
+    return ClassInfo();                                                                            \
+  }                                                                                                \
+  LIST(ENTITY_PLAIN_ACCESSORS_, ENTITY_OWN_ACCESSORS_)

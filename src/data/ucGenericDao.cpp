@@ -1,0 +1,454 @@
+#include "data/ucGenericDao.h"
+
+#include "data/ValueConversion.h"
+#include "foundation/ucGlobal.h"
+
+#include <cmath>
+
+namespace data {
+
+namespace {
+
+const char* const kMascara = "'***'";
+
+// Base64 in the MIME form: lines of 76 characters separated by CR LF.
+std::string base64Mime(const TBytes& bytes)
+{
+  static const char* const alphabet =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  int line = 0;
+  auto put = [&](char c) {
+    if (line == 76) {
+      out += "\r\n";
+      line = 0;
+    }
+    out += c;
+    ++line;
+  };
+  std::size_t i = 0;
+  for (; i + 2 < bytes.size(); i += 3) {
+    const unsigned v = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
+    put(alphabet[(v >> 18) & 63]);
+    put(alphabet[(v >> 12) & 63]);
+    put(alphabet[(v >> 6) & 63]);
+    put(alphabet[v & 63]);
+  }
+  if (i < bytes.size()) {
+    const unsigned v = (bytes[i] << 16) | (i + 1 < bytes.size() ? bytes[i + 1] << 8 : 0);
+    put(alphabet[(v >> 18) & 63]);
+    put(alphabet[(v >> 12) & 63]);
+    put(i + 1 < bytes.size() ? alphabet[(v >> 6) & 63] : '=');
+    put('=');
+  }
+  return out;
+}
+
+bool isNullLiteral(std::string_view literal)
+{
+  return literal.substr(0, 4) == "null" || literal.substr(0, 5) == " null";
+}
+
+// The literal as the log shows it: the value of a secret property masked.
+std::string logLiteral(const PropertyInfo& prop, const std::string& literal, bool comma)
+{
+  if (!prop.has(AttributeKind::Secret) || isNullLiteral(literal)) {
+    return literal;
+  }
+  return std::string(kMascara) + (comma ? "," : "");
+}
+
+bool isKeyField(const EntityClass& cls, std::string_view column)
+{
+  for (const auto& a : cls.Attributes) {
+    if (a.Kind == AttributeKind::KeyField && a.Name == column) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The key written into the property it belongs to.
+void escreveChave(const PropertyInfo& prop, TGenericEntity& obj, const std::string& chave)
+{
+  switch (prop.Kind) {
+    case TypeKind::Integer:
+      prop.Set(obj, StrToInt(chave));
+      return;
+    case TypeKind::Int64:
+      prop.Set(obj, StrToInt64(chave));
+      return;
+    case TypeKind::Text:
+      prop.Set(obj, chave);
+      return;
+    default:
+      throw plat::Exception("Type not Supported");
+  }
+}
+
+struct WhereText
+{
+  std::string sql;
+  std::string log;
+};
+
+WhereText whereText(const EntityClass& cls, const TGenericEntity& obj)
+{
+  WhereText where;
+  for (const PropertyInfo& prop : cls.Properties) {
+    for (const TAttribute& a : prop.Attributes) {
+      if (a.Kind != AttributeKind::FieldName || prop.isEmptyValue(obj) ||
+          !isKeyField(cls, a.Name)) {
+        continue;
+      }
+      const std::string lit = GetValueSql(prop, obj, false, false, false, 0);
+      const std::string head = where.sql.empty() ? "WHERE " : " AND ";
+      where.sql += head + a.Name + " = " + lit;
+      where.log += head + a.Name + " = " + logLiteral(prop, lit, false);
+    }
+  }
+  return where;
+}
+
+[[noreturn]] void semWhere(const char* comando, const EntityClass& cls)
+{
+  throw EUnsafeStatement(std::string(comando) + " sem WHERE recusado: " + cls.ClassName +
+                         " não tem coluna chave (tabela " +
+                         cls.firstName(AttributeKind::TableName) + ")");
+}
+
+void dropLast(std::string& text)
+{
+  if (!text.empty()) {
+    text.pop_back();
+  }
+}
+
+} // namespace
+
+std::string QuotedSql(std::string_view text)
+{
+  if (text.find('\0') != std::string_view::npos) {
+    throw EInvalidSqlValue("Texto com caractere NUL não pode ser gravado no banco");
+  }
+  std::string out = "'";
+  for (char c : text) {
+    out += c;
+    if (c == '\'') {
+      out += '\'';
+    }
+  }
+  out += '\'';
+  return out;
+}
+
+std::string GetValueSql(const PropertyInfo& prop,
+                        const TGenericEntity& obj,
+                        bool comma,
+                        bool foreignKey,
+                        bool zeroAsNull,
+                        int decimals)
+{
+  const std::string sep = comma ? "," : "";
+  const PropertyValue value = prop.Get(obj);
+
+  switch (prop.declared()) {
+    case DeclaredType::TDateTime:
+    case DeclaredType::TTime:
+    case DeclaredType::TDate: {
+      const double days = dateTimeDays(value);
+      if (days == 0.0) {
+        return "null" + sep;
+      }
+      if (!std::isfinite(days)) {
+        throw EInvalidSqlValue("Data inválida para o banco em " + std::string(prop.Name));
+      }
+      if (prop.declared() == DeclaredType::TDateTime) {
+        return "'" + FormatDiaMesAnoHora(days) + "'" + sep;
+      }
+      if (prop.declared() == DeclaredType::TTime) {
+        return "'" + FormatHora(days) + "'" + sep;
+      }
+      return "'" + plat::formatDateTime("yyyy-mm-dd", days) + "'" + sep;
+    }
+    default:
+      break;
+  }
+
+  switch (prop.Kind) {
+    case TypeKind::Integer:
+    case TypeKind::Int64: {
+      const std::int64_t v = prop.Kind == TypeKind::Integer ? std::get<std::int32_t>(value)
+                                                            : std::get<std::int64_t>(value);
+      if (v == 0 && (foreignKey || zeroAsNull)) {
+        return " null" + sep;
+      }
+      return std::to_string(v) + sep;
+    }
+    case TypeKind::Text: {
+      const auto& v = std::get<std::string>(value);
+      if (v.empty()) {
+        return "null" + sep;
+      }
+      return QuotedSql(v) + sep;
+    }
+    case TypeKind::Enumeration:
+      return std::string(std::get<bool>(value) ? "true" : "false") + sep;
+    case TypeKind::Float: {
+      double v = std::get<double>(value);
+      if (!std::isfinite(v)) {
+        throw EInvalidSqlValue("Valor numérico inválido para o banco em " + std::string(prop.Name) +
+                               ": " + FloatToStrGeneral(v));
+      }
+      if (decimals > 0) {
+        v = TruncaValor(decimals, true, v);
+      }
+      // The general format always with ".": SQL numbers never take the
+      // process's decimal separator.
+      return FloatToStrGeneral(v, '.') + sep;
+    }
+    case TypeKind::Bytes: {
+      return "decode('" + base64Mime(std::get<TBytes>(value)) + "', 'base64') " + sep;
+    }
+  }
+  throw plat::Exception("Type not Supported");
+}
+
+SqlStatement SqlInsert(const EntityClass& cls,
+                       TGenericEntity& obj,
+                       bool zeroAsNull,
+                       std::string_view listaDesconsiderar,
+                       const KeyGenerator& gerarChave)
+{
+  const std::string chaveColuna = cls.firstName(AttributeKind::KeyField);
+  std::string chave = gerarChave ? gerarChave() : std::string();
+  const std::string tabela = cls.firstName(AttributeKind::TableName);
+  std::string colunas;
+  std::string valores;
+  std::string valoresLog;
+
+  for (const PropertyInfo& prop : cls.Properties) {
+    bool foreignKey = false;
+    int casas = 0;
+    for (const TAttribute& a : prop.Attributes) {
+      if (a.Kind == AttributeKind::ForeingKey) {
+        foreignKey = true;
+      } else if (a.Kind == AttributeKind::Truncar) {
+        casas = a.Casas;
+      } else if (a.Kind == AttributeKind::FieldName && !prop.isEmptyValue(obj)) {
+        colunas += a.Name + ",";
+        if (a.Name == chaveColuna && !chave.empty() && !listaDesconsiderar.empty()) {
+          const std::string lista = UpperAscii(listaDesconsiderar);
+          const std::string coluna = UpperAscii(a.Name);
+          if (lista == coluna || lista.find(coluna + ",") != std::string::npos ||
+              lista.find(coluna + ";") != std::string::npos) {
+            chave.clear(); // the object brings its own key
+          }
+        }
+        if (a.Name == chaveColuna && !chave.empty()) {
+          escreveChave(prop, obj, chave);
+          valores += chave + ",";
+          valoresLog += chave + ",";
+        } else {
+          const std::string lit = GetValueSql(prop, obj, true, foreignKey, zeroAsNull, casas);
+          valores += lit;
+          valoresLog += logLiteral(prop, lit, true);
+        }
+      }
+    }
+  }
+  dropLast(colunas);
+  dropLast(valores);
+  dropLast(valoresLog);
+  const std::string head = "INSERT INTO " + tabela + " ( " + colunas + " ) VALUES ( ";
+  return { head + valores + " ) ", head + valoresLog + " ) " };
+}
+
+SqlStatement SqlUpdate(const EntityClass& cls, const TGenericEntity& obj, bool zeroAsNull)
+{
+  const std::string head = "UPDATE " + cls.firstName(AttributeKind::TableName) + " SET ";
+  std::string set;
+  std::string setLog;
+  for (const PropertyInfo& prop : cls.Properties) {
+    bool foreignKey = false;
+    bool readOnly = false;
+    for (const TAttribute& a : prop.Attributes) {
+      if (a.Kind == AttributeKind::ForeingKey) {
+        foreignKey = true;
+      } else if (a.Kind == AttributeKind::ReadOnly) {
+        readOnly = true;
+      } else if (a.Kind == AttributeKind::FieldName && !prop.isEmptyValue(obj) &&
+                 !isKeyField(cls, a.Name) && !readOnly) {
+        const std::string lit = GetValueSql(prop, obj, true, foreignKey, zeroAsNull, 0);
+        set += a.Name + " = " + lit;
+        setLog += a.Name + " = " + logLiteral(prop, lit, true);
+      }
+    }
+  }
+  const WhereText where = whereText(cls, obj);
+  if (where.sql.empty()) {
+    semWhere("UPDATE", cls);
+  }
+  dropLast(set);
+  dropLast(setLog);
+  return { head + " " + set + " " + where.sql, head + " " + setLog + " " + where.log };
+}
+
+SqlStatement SqlDelete(const EntityClass& cls, const TGenericEntity& obj)
+{
+  const std::string head = "DELETE  FROM " + cls.firstName(AttributeKind::TableName);
+  const WhereText where = whereText(cls, obj);
+  if (where.sql.empty()) {
+    semWhere("DELETE", cls);
+  }
+  return { head + " " + where.sql, head + " " + where.log };
+}
+
+std::string SqlSelect(const EntityClass& cls, std::string_view lookupColumn, const Variant& value)
+{
+  std::string colunas;
+  for (const PropertyInfo& prop : cls.Properties) {
+    for (const TAttribute& a : prop.Attributes) {
+      if (a.Kind == AttributeKind::FieldName) {
+        colunas += (colunas.empty() ? "" : ",") + a.Name;
+      }
+    }
+  }
+  std::string sql = "SELECT " + colunas + " FROM " + cls.firstName(AttributeKind::TableName);
+  if (!lookupColumn.empty()) {
+    sql += " WHERE " + std::string(lookupColumn) + " = " + QuotedSql(VarToStr(value));
+  }
+  return sql;
+}
+
+std::string ListarFieldsTabela(const EntityClass& cls,
+                               bool pbSomenteCampos,
+                               bool pbSemAliasDosCampos)
+{
+  const std::string tabela = cls.firstName(AttributeKind::TableName);
+  std::string text = pbSomenteCampos ? "" : "SELECT ";
+  bool any = false;
+  for (const PropertyInfo& prop : cls.Properties) {
+    for (const TAttribute& a : prop.Attributes) {
+      if (a.Kind != AttributeKind::FieldName) {
+        continue;
+      }
+      any = true;
+      text += tabela + "." + a.Name;
+      if (!pbSemAliasDosCampos) {
+        text += " as " + std::string(prop.Name);
+      }
+      text += ", ";
+    }
+  }
+  if (any) {
+    text.resize(text.size() - 2);
+  }
+  text = Trim(text);
+  if (!text.empty() && text.back() == ',') {
+    text.pop_back();
+    text = Trim(text);
+  }
+  text += " ";
+  if (!pbSomenteCampos) {
+    text += " FROM " + tabela;
+  }
+  return text;
+}
+
+std::string GetKeyGenerateValue(const EntityClass& cls, plat::PgConnection& conexao)
+{
+  const TAttribute* gerador = cls.first(AttributeKind::GeneratedQry);
+  if (!gerador) {
+    return {};
+  }
+  if (IsDebug(false)) {
+    GravaLog("SQL-GETKEY: " + gerador->Name);
+  }
+  const plat::PgResult r = conexao.exec(gerador->Name);
+  return r.rowCount() > 0 && r.columnCount() > 0 ? r.asText(0, 0) : std::string();
+}
+
+std::optional<Variant> FieldValue(const plat::PgResult& result, int row, int column, bool trimText)
+{
+  const plat::PgType type = result.columnType(column);
+  switch (type) {
+    case plat::PgType::Bytea:
+    case plat::PgType::Other:
+      return std::nullopt;
+    default:
+      break;
+  }
+  if (row < 0 || row >= result.rowCount() || result.isNull(row, column)) {
+    return Variant{};
+  }
+  switch (type) {
+    case plat::PgType::Bool:
+      return Variant(result.asBool(row, column));
+    case plat::PgType::Int16:
+    case plat::PgType::Int32:
+    case plat::PgType::Int64:
+      return Variant(result.asInt64(row, column));
+    case plat::PgType::Numeric:
+    case plat::PgType::Float4:
+    case plat::PgType::Float8:
+      return Variant(result.asDouble(row, column));
+    case plat::PgType::Date:
+      return Variant(plat::TDateTime{ result.asDate(row, column).value });
+    case plat::PgType::Time:
+    case plat::PgType::TimeTz:
+      return Variant(plat::TDateTime{ result.asTime(row, column).value });
+    case plat::PgType::Timestamp:
+    case plat::PgType::TimestampTz:
+      return Variant(result.asDateTime(row, column));
+    default: {
+      const std::string text = result.asText(row, column);
+      return Variant(trimText ? Trim(text) : text);
+    }
+  }
+}
+
+void FillFromRow(const EntityClass& cls,
+                 TGenericEntity& obj,
+                 const plat::PgResult& result,
+                 int row,
+                 ConversionLog log)
+{
+  const auto logFailure = [&](const std::exception& e, const std::string& column) {
+    if (log == ConversionLog::Log) {
+      GravaLogErro(std::string(plat::exceptionClassName(e)) + " - ConversaoField: " + column +
+                   " Erro: " + e.what());
+    }
+  };
+  const bool hasRow = row >= 0 && row < result.rowCount();
+  for (const PropertyInfo& prop : cls.Properties) {
+    for (const TAttribute& a : prop.Attributes) {
+      if (a.Kind != AttributeKind::FieldName) {
+        continue;
+      }
+      const int column = result.findColumn(a.Name);
+      if (column < 0) {
+        continue;
+      }
+      try {
+        const std::optional<Variant> value = FieldValue(result, row, column, true);
+        if (!value) {
+          continue; // a column type that is not read
+        }
+        prop.Set(obj, ConvertForProperty(prop, *value));
+      } catch (const std::exception& e) {
+        logFailure(e, a.Name);
+        const std::string text =
+          hasRow && !result.isNull(row, column) ? Trim(result.asText(row, column)) : std::string();
+        try {
+          prop.Set(obj, ConvertForProperty(prop, Variant(text)));
+        } catch (const std::exception& again) {
+          logFailure(again, a.Name);
+          throw;
+        }
+      }
+    }
+  }
+}
+
+} // namespace data
