@@ -284,8 +284,9 @@ std::string TJsonConnection::GetUrlBase(const TRestRequest& RestRequest)
   }
   // The reserve carries the identity and the access token to another host: only
   // over TLS, never in the clear.
-  const bool reservaSegura = ServidorReserva.size() > 8 &&
-                             plat::equalsIgnoringAsciiCase(ServidorReserva.substr(0, 8), "https://");
+  const bool reservaSegura =
+    ServidorReserva.size() > 8 &&
+    plat::equalsIgnoringAsciiCase(ServidorReserva.substr(0, 8), "https://");
   return reservaSegura ? ServidorReserva : Servidor;
 }
 
@@ -324,7 +325,8 @@ std::string TJsonConnection::SemSegredos(std::string_view texto) const
     return out;
   }
   // Also a secret that the service echoes outside a JSON member.
-  for (const std::string* segredo : { &m_token->refresh_token, &m_token->access_token.FAccessToken }) {
+  for (const std::string* segredo :
+       { &m_token->refresh_token, &m_token->access_token.FAccessToken }) {
     if (segredo->size() < 8) {
       continue;
     }
@@ -375,10 +377,9 @@ TAccessToken TJsonConnection::ObterAccessToken()
     }
 
     if (response.status != 200) {
-      throw plat::Exception(response.body.empty()
-                              ? "Falha ao obter o access token: HTTP " +
-                                  std::to_string(response.status)
-                              : SemSegredos(response.body));
+      throw plat::Exception(response.body.empty() ? "Falha ao obter o access token: HTTP " +
+                                                      std::to_string(response.status)
+                                                  : SemSegredos(response.body));
     }
     const auto reply = jsondom::parse(response.body);
     if (reply) {
@@ -391,8 +392,8 @@ TAccessToken TJsonConnection::ObterAccessToken()
       }
     }
     if (++semToken > kMaxReenviosAccessToken) {
-      throw plat::Exception("O serviço não devolveu o access token (" +
-                            std::to_string(semToken) + " respostas sem \"access_token\").");
+      throw plat::Exception("O serviço não devolveu o access token (" + std::to_string(semToken) +
+                            " respostas sem \"access_token\").");
     }
   }
 }

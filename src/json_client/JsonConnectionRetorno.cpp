@@ -31,7 +31,7 @@ bool tokenValido(std::string_view nome)
 bool cabecalhoReservado(std::string_view nome)
 {
   static constexpr std::string_view kReservados[] = {
-    "servidorPerfil", "db",   "Authorization",     "Proxy-Authorization",
+    "servidorPerfil", "db",     "Authorization",     "Proxy-Authorization",
     "Host",           "Cookie", "Transfer-Encoding", "Connection",
   };
   for (const auto reservado : kReservados) {

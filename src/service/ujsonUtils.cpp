@@ -135,7 +135,7 @@ int GetPerfilServidor()
     const plat::IniFile ini(plat::brantixPath("C:\\Brantix\\Conf\\Ip.ini"));
     std::int32_t perfil = kPerfilPadrao;
     return jsondom::tryToInt(ini.readString("SERVIDOR", "PERFIL", "104"), perfil) ? perfil
-                                                                                   : kPerfilPadrao;
+                                                                                  : kPerfilPadrao;
   } catch (...) {
     return kPerfilPadrao;
   }
@@ -193,14 +193,8 @@ void ObterToken(int piTentativas, int piTimeout)
 
   std::string retorno;
   try {
-    RequisitarComLimites("BRANTIX_PDV",
-                         "TOKEN_PDV",
-                         pedido.toString(),
-                         piTentativas,
-                         piTimeout,
-                         false,
-                         true,
-                         retorno);
+    RequisitarComLimites(
+      "BRANTIX_PDV", "TOKEN_PDV", pedido.toString(), piTentativas, piTimeout, false, true, retorno);
   } catch (const std::exception& e) {
     token.unidade_negocio = 0;
     throw plat::Exception(e.what());

@@ -7,8 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-using testsupport::FakeDialogs;
 using ::testing::HasSubstr;
+using testsupport::FakeDialogs;
 
 namespace {
 

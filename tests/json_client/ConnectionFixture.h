@@ -5,7 +5,6 @@
 #include "support/ManualClock.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,8 +42,7 @@ protected:
   static testsupport::FakeReply tokenReply(const std::string& token, int expiresIn = 3600)
   {
     return testsupport::FakeReply::json(
-      200,
-      R"({"access_token":")" + token + R"(","expires_in":)" + std::to_string(expiresIn) + "}");
+      200, R"({"access_token":")" + token + R"(","expires_in":)" + std::to_string(expiresIn) + "}");
   }
 
   testsupport::FakeHttpServer server;

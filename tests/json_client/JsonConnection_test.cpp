@@ -1,20 +1,19 @@
 #include "ConnectionFixture.h"
 #include "platform/HttpErrors.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 using namespace std::chrono_literals;
-using testsupport::FakeBody;
-using testsupport::FakeReply;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using testsupport::FakeBody;
+using testsupport::FakeReply;
 
 namespace {
 
@@ -141,7 +140,8 @@ TEST_F(ConnectionTest, DefaultTimeOutBecomesTheReadTimeOut)
     std::chrono::milliseconds given;
     std::chrono::milliseconds applied;
   };
-  for (const auto& c : { Case{ 30000ms, 179000ms }, Case{ 45000ms, 45000ms }, Case{ 5000ms, 5000ms } }) {
+  for (const auto& c :
+       { Case{ 30000ms, 179000ms }, Case{ 45000ms, 45000ms }, Case{ 5000ms, 5000ms } }) {
     TRestRequest request;
     request.timeout = c.given;
     connection.AplicarTimeout(request);
@@ -338,9 +338,8 @@ TEST_F(ConnectionTest, TokenReplyWithoutAccessTokenIsResentABoundedNumberOfTimes
 
   // The same for a reply that is no JSON at all.
   server.clearRequests();
-  server.replySequence("POST",
-                       "/access_token",
-                       { FakeReply::text(200, "<html>"), tokenReply("A9", 60) });
+  server.replySequence(
+    "POST", "/access_token", { FakeReply::text(200, "<html>"), tokenReply("A9", 60) });
   EXPECT_TRUE(connection.Requisitar("{}", "R", "F", retorno));
   EXPECT_EQ(at("/access_token").size(), 2u);
   EXPECT_EQ(at("/R/F").at(0).header("Authorization"), "Bearer A9");
@@ -495,7 +494,8 @@ TEST_F(ConnectionTest, RedirectToAnotherHostCarriesNoCredentials)
   testsupport::FakeHttpServer other;
   other.reply("POST", "/R/F", FakeReply::json(200, R"({"RET":0})"));
   FakeReply moved = FakeReply::text(307, "");
-  moved.headers.emplace_back("Location", "http://localhost:" + std::to_string(other.port()) + "/R/F");
+  moved.headers.emplace_back("Location",
+                             "http://localhost:" + std::to_string(other.port()) + "/R/F");
   server.reply("POST", "/R/F", moved);
   connection.Token().access_token.SetAccessToken("SECRET-ACCESS");
   connection.Token().access_token.SetExpiresIn(3600, clock);

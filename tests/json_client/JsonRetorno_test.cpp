@@ -3,17 +3,16 @@
 #include "platform/MainThread.h"
 #include "support/FakeDialogs.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <chrono>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <thread>
 
-using testsupport::FakeDialogs;
-using testsupport::FakeReply;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using testsupport::FakeDialogs;
+using testsupport::FakeReply;
 using Reports = std::vector<std::pair<std::string, int>>;
 
 namespace {
@@ -26,8 +25,9 @@ FakeReply withHeaders(FakeReply reply, std::vector<std::pair<std::string, std::s
 
 FakeReply pergunta(const std::string& tag, const std::string& config = "0")
 {
-  return withHeaders(FakeReply::text(200, "Confirma a operação?"),
-                     { { "X-Zelvaro-Pergunta-Tag", tag }, { "X-Zelvaro-Pergunta-Config", config } });
+  return withHeaders(
+    FakeReply::text(200, "Confirma a operação?"),
+    { { "X-Zelvaro-Pergunta-Tag", tag }, { "X-Zelvaro-Pergunta-Config", config } });
 }
 
 } // namespace
@@ -91,8 +91,10 @@ TEST_F(ConnectionTest, SilentRequestReportsNothing)
 
 TEST_F(ConnectionTest, ReturnCodeThatIsNoIntegerRaisesTheConversionError)
 {
-  for (const char* body : { R"({"RET":"abc","MEN":"x"})", R"({"RET":1.5,"MEN":"x"})",
-                            R"({"RET":{},"MEN":"x"})", R"({"RET":99999999999,"MEN":"x"})" }) {
+  for (const char* body : { R"({"RET":"abc","MEN":"x"})",
+                            R"({"RET":1.5,"MEN":"x"})",
+                            R"({"RET":{},"MEN":"x"})",
+                            R"({"RET":99999999999,"MEN":"x"})" }) {
     server.reply("POST", "/R/F", FakeReply::json(200, body));
     std::string retorno;
     EXPECT_THROW(connection.Requisitar("{}", "R", "F", retorno), plat::EConvertError) << body;
@@ -112,9 +114,8 @@ TEST_F(ConnectionTest, HugeAndDeepRepliesAreReadInTime)
   EXPECT_THAT(erros, ElementsAre(std::make_pair(std::string("ultimo"), 3)));
 
   erros.clear();
-  server.reply("POST",
-               "/R/F",
-               FakeReply::json(200, std::string(200000, '[') + std::string(200000, ']')));
+  server.reply(
+    "POST", "/R/F", FakeReply::json(200, std::string(200000, '[') + std::string(200000, ']')));
   EXPECT_TRUE(connection.Requisitar("{}", "R", "F", retorno));
   EXPECT_TRUE(erros.empty());
 }
@@ -126,7 +127,8 @@ TEST_F(ConnectionTest, HeaderQuestionIsAnsweredInTheHeaderItNames)
 {
   FakeDialogs dialogs;
   dialogs.answer(plat::DialogResult::Ok);
-  server.replySequence("POST", "/R/F", { pergunta("X-Resposta"), FakeReply::json(200, R"({"RET":0})") });
+  server.replySequence(
+    "POST", "/R/F", { pergunta("X-Resposta"), FakeReply::json(200, R"({"RET":0})") });
   int depois = 0;
   connection.OnSetAfterRequest = [&] { ++depois; };
 
@@ -181,9 +183,18 @@ TEST_F(ConnectionTest, CancelledHeaderQuestionSendsNothing)
 TEST_F(ConnectionTest, HeaderQuestionMayNotChooseAReservedOrInvalidName)
 {
   FakeDialogs dialogs;
-  for (const std::string& name : std::vector<std::string>{ "Authorization", "authorization", "servidorPerfil", "DB",
-                                  "Host", "Content-Type", "content-length", "Transfer-Encoding",
-                                  "bad name", "x:y", std::string(200, 'a'), "rotina" }) {
+  for (const std::string& name : std::vector<std::string>{ "Authorization",
+                                                           "authorization",
+                                                           "servidorPerfil",
+                                                           "DB",
+                                                           "Host",
+                                                           "Content-Type",
+                                                           "content-length",
+                                                           "Transfer-Encoding",
+                                                           "bad name",
+                                                           "x:y",
+                                                           std::string(200, 'a'),
+                                                           "rotina" }) {
     server.clearRequests();
     server.reply("POST", "/R/F", pergunta(name));
     std::string retorno;
@@ -227,7 +238,8 @@ TEST_F(ConnectionTest, BodyQuestionAppendsTheAnswerToThePacket)
   dialogs.answer(plat::DialogResult::Yes);
   dialogs.answer(plat::DialogResult::No);
   const auto question = FakeReply::json(200, R"({"PER":"Continua?","TAG":"CONFIRMA"})");
-  server.replySequence("POST", "/R/F", { question, question, FakeReply::json(200, R"({"RET":0})") });
+  server.replySequence(
+    "POST", "/R/F", { question, question, FakeReply::json(200, R"({"RET":0})") });
 
   std::string retorno;
   EXPECT_TRUE(connection.Requisitar(R"({"A":1})", "R", "F", retorno));
@@ -246,10 +258,10 @@ TEST_F(ConnectionTest, BodyQuestionToAnArrayGoesIntoItsFirstObject)
 {
   FakeDialogs dialogs;
   dialogs.answer(plat::DialogResult::Yes);
-  server.replySequence("POST",
-                       "/R/F",
-                       { FakeReply::json(200, R"({"PER":"?","TAG":"T","CONFIG":4})"),
-                         FakeReply::json(200, "{}") });
+  server.replySequence(
+    "POST",
+    "/R/F",
+    { FakeReply::json(200, R"({"PER":"?","TAG":"T","CONFIG":4})"), FakeReply::json(200, "{}") });
   std::string retorno;
   EXPECT_TRUE(connection.Requisitar(R"([{"A":1},{"B":2}])", "R", "F", retorno));
   EXPECT_EQ(at("/R/F").at(1).body, R"([{"A":1,"T":"S"},{"B":2}])");

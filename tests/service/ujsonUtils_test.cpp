@@ -1,5 +1,3 @@
-#include "service/ujsonUtils.h"
-
 #include "foundation/ucGlobal.h"
 #include "foundation/ucLogs.h"
 #include "foundation/ucUtilsDB.h"
@@ -9,6 +7,7 @@
 #include "platform/Exception.h"
 #include "platform/FormatSettings.h"
 #include "platform/HttpErrors.h"
+#include "service/ujsonUtils.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeHttpServer.h"
 #include "support/LogMessages.h"
@@ -16,14 +15,13 @@
 #include "support/PgTestDatabase.h"
 #include "support/ScopedRoot.h"
 
+#include <atomic>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <atomic>
 #include <thread>
 
-using testsupport::FakeReply;
 using ::testing::HasSubstr;
+using testsupport::FakeReply;
 
 namespace {
 
@@ -39,7 +37,10 @@ const std::string kRegistro = "/BRANTIX_PDV/REGISTRO_SISTEMA_DISPOSITIVO";
 class JsonUtilsTest : public testing::Test
 {
 protected:
-  static void SetUpTestSuite() { s_db = std::make_unique<testsupport::PgTestDatabase>("ujsonutils"); }
+  static void SetUpTestSuite()
+  {
+    s_db = std::make_unique<testsupport::PgTestDatabase>("ujsonutils");
+  }
   static void TearDownTestSuite() { s_db.reset(); }
 
   void SetUp() override
@@ -56,11 +57,13 @@ protected:
     GetJsonConnection().setClock(clock);
 
     producao.reply("POST", "/BRANTIX_PDV/TOKEN_PDV", FakeReply::json(200, kTokenReply));
-    producao.reply("POST",
-                   "/access_token",
-                   FakeReply::json(200, R"({"access_token":"access-token-secreto-77","expires_in":3600})"));
     producao.reply(
-      "POST", kRegistro, FakeReply::json(200, R"({"RET":0,"OBJ":{"SID_CD_SISTEMA_DISPOSITIVO":77}})"));
+      "POST",
+      "/access_token",
+      FakeReply::json(200, R"({"access_token":"access-token-secreto-77","expires_in":3600})"));
+    producao.reply("POST",
+                   kRegistro,
+                   FakeReply::json(200, R"({"RET":0,"OBJ":{"SID_CD_SISTEMA_DISPOSITIVO":77}})"));
   }
 
   void TearDown() override
@@ -200,10 +203,11 @@ TEST_F(JsonUtilsTest, IncompleteOrRejectedTokenReplyLeavesTheIdentityNotObtained
   };
   std::string semBanco = kTokenReply;
   semBanco.replace(semBanco.find(R"("TOK_CD_BANCO_DADOS":5,)"), 23, "");
-  for (const auto& c : { Case{ semBanco, "NoSuchElementException" },
-                         Case{ R"({"RET":1,"MEN":"unidade desconhecida"})", "NoSuchElementException" },
-                         Case{ "<html>erro</html>", "ParseException" },
-                         Case{ "", "ParseException" } }) {
+  for (const auto& c :
+       { Case{ semBanco, "NoSuchElementException" },
+         Case{ R"({"RET":1,"MEN":"unidade desconhecida"})", "NoSuchElementException" },
+         Case{ "<html>erro</html>", "ParseException" },
+         Case{ "", "ParseException" } }) {
     producao.clearRequests();
     producao.reply("POST", "/BRANTIX_PDV/TOKEN_PDV", FakeReply::json(200, c.reply));
     try {
@@ -236,10 +240,10 @@ TEST_F(JsonUtilsTest, FailedTokenSendRaisesAPlainErrorWithItsMessage)
 
 TEST_F(JsonUtilsTest, TokenRequestUsesOneRetryAndFiveSeconds)
 {
-  producao.replySequence("POST",
-                         "/BRANTIX_PDV/TOKEN_PDV",
-                         { FakeReply::json(503, "{}"), FakeReply::json(503, "{}"),
-                           FakeReply::json(200, kTokenReply) });
+  producao.replySequence(
+    "POST",
+    "/BRANTIX_PDV/TOKEN_PDV",
+    { FakeReply::json(503, "{}"), FakeReply::json(503, "{}"), FakeReply::json(200, kTokenReply) });
   int readTimeout = 0;
   GetJsonConnection().OnBeforeRequest = [&](TRestRequest& request) {
     if (readTimeout == 0) {
@@ -322,7 +326,8 @@ TEST_F(JsonUtilsTest, ServerChoiceFollowsArgumentsAndIpIni)
   EXPECT_EQ(conexao.Servico, TServidor::servicoRemoto);
 
   const auto lines = testsupport::logMessages(root);
-  EXPECT_THAT(lines, ::testing::Contains("conexaoWeb - servicoRemoto - " + homologacao.baseUrl() + "hml"));
+  EXPECT_THAT(lines,
+              ::testing::Contains("conexaoWeb - servicoRemoto - " + homologacao.baseUrl() + "hml"));
   EXPECT_THAT(lines, ::testing::Contains("conexaoWeb - servicoLocal - http://localhost:8080"));
 }
 
@@ -330,7 +335,8 @@ TEST_F(JsonUtilsTest, RequestsGoToTheChosenServer)
 {
   testsupport::FakeHttpServer local;
   local.reply("POST", "/BRANTIX_PDV/TOKEN_PDV", FakeReply::json(200, kTokenReply));
-  local.reply("POST", "/access_token", FakeReply::json(200, R"({"access_token":"x","expires_in":60})"));
+  local.reply(
+    "POST", "/access_token", FakeReply::json(200, R"({"access_token":"x","expires_in":60})"));
   local.reply("POST", kRegistro, FakeReply::json(200, R"({"RET":0,"OBJ":"local"})"));
   root.write("Conf/Ip.ini",
              "[SERVIDOR]\r\nEXECUTAR=DEBUG\r\nURL_RETARGUARDA=" + local.baseUrl() + "\r\n");
@@ -356,7 +362,8 @@ TEST_F(JsonUtilsTest, ProfileComesFromIpIniOr104)
     const char* ini;
     int perfil;
   };
-  for (const auto& c : { Case{ nullptr, 104 }, Case{ "[SERVIDOR]\r\nPERFIL=120\r\n", 120 },
+  for (const auto& c : { Case{ nullptr, 104 },
+                         Case{ "[SERVIDOR]\r\nPERFIL=120\r\n", 120 },
                          Case{ "[SERVIDOR]\r\nPERFIL=abc\r\n", 104 },
                          Case{ "[SERVIDOR]\r\nPERFIL=\r\n", 104 },
                          Case{ "[OUTRA]\r\nPERFIL=7\r\n", 104 } }) {
@@ -455,7 +462,8 @@ TEST_F(JsonUtilsTest, ServiceThatKeepsAskingEndsTheLoop)
   std::string retorno;
   EXPECT_THROW(Requisitar("R", "F", "{}", false, false, true, retorno), plat::Exception);
   plat::serviceDialogs().setLogHook({});
-  EXPECT_EQ(at(producao, "/R/F").size(), static_cast<std::size_t>(TJsonConnection::kMaxDialogos + 1));
+  EXPECT_EQ(at(producao, "/R/F").size(),
+            static_cast<std::size_t>(TJsonConnection::kMaxDialogos + 1));
   EXPECT_EQ(at(producao, "/R/F").back().body, R"({"T":"N"})");
   EXPECT_THAT(testsupport::logMessages(root), ::testing::Contains(HasSubstr("De novo?")));
   EXPECT_EQ(plat::formatSettings().decimalSeparator(), ',');
@@ -466,5 +474,6 @@ TEST_F(JsonUtilsTest, QuestionWithoutTagRaisesTheGetterError)
   producao.reply("POST", "/R/F", FakeReply::json(200, R"({"RET":0,"PER":"?"})"));
   testsupport::FakeDialogs dialogs;
   std::string retorno;
-  EXPECT_THROW(Requisitar("R", "F", "{}", false, false, true, retorno), ujson::NoSuchElementException);
+  EXPECT_THROW(Requisitar("R", "F", "{}", false, false, true, retorno),
+               ujson::NoSuchElementException);
 }
