@@ -30,6 +30,19 @@ FakeReply pergunta(const std::string& tag, const std::string& config = "0")
     { { "X-Zelvaro-Pergunta-Tag", tag }, { "X-Zelvaro-Pergunta-Config", config } });
 }
 
+/// Collects what the service's dialogs log while it lives.
+class ServiceLog
+{
+public:
+  explicit ServiceLog(std::vector<std::string>& lines)
+  {
+    plat::serviceDialogs().setLogHook([&lines](const std::string& line) { lines.push_back(line); });
+  }
+  ~ServiceLog() { plat::serviceDialogs().setLogHook({}); }
+  ServiceLog(const ServiceLog&) = delete;
+  ServiceLog& operator=(const ServiceLog&) = delete;
+};
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -213,7 +226,7 @@ TEST_F(ConnectionTest, ServiceThatKeepsAskingEndsWithAnError)
 {
   // No window in the service: a box with only OK is answered OK at once.
   std::vector<std::string> logged;
-  plat::serviceDialogs().setLogHook([&](const std::string& line) { logged.push_back(line); });
+  const ServiceLog capture(logged);
   server.reply("POST", "/R/F", pergunta("X-R"));
   std::string retorno;
   try {
@@ -222,7 +235,6 @@ TEST_F(ConnectionTest, ServiceThatKeepsAskingEndsWithAnError)
   } catch (const plat::Exception& e) {
     EXPECT_THAT(e.what(), HasSubstr("limite de 10"));
   }
-  plat::serviceDialogs().setLogHook({});
   EXPECT_EQ(at("/R/F").size(), static_cast<std::size_t>(TJsonConnection::kMaxDialogos + 1));
   ASSERT_FALSE(logged.empty());
   EXPECT_THAT(logged[0], HasSubstr("Confirma a operação?"));
@@ -316,11 +328,10 @@ TEST_F(ConnectionTest, BodyQuestionFailuresAndCancel)
 TEST_F(ConnectionTest, ServiceAnswersABodyQuestionWithCancelAndLogsIt)
 {
   std::vector<std::string> logged;
-  plat::serviceDialogs().setLogHook([&](const std::string& line) { logged.push_back(line); });
+  const ServiceLog capture(logged);
   server.reply("POST", "/R/F", FakeReply::json(200, R"({"PER":"Imprime o cupom?","TAG":"T"})"));
   std::string retorno;
   EXPECT_FALSE(connection.Requisitar("{}", "R", "F", retorno));
-  plat::serviceDialogs().setLogHook({});
   EXPECT_EQ(at("/R/F").size(), 1u);
   ASSERT_EQ(logged.size(), 1u);
   EXPECT_THAT(logged[0], HasSubstr("Imprime o cupom?"));
