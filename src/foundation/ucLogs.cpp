@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 #include "platform/FormatSettings.h"
 #include "platform/Paths.h"
+#include "platform/UniqueFd.h"
 #include "platform/ZipWriter.h"
 
 #include <cerrno>
@@ -28,26 +29,7 @@ std::string erroSistema()
   return std::strerror(errno);
 }
 
-// Closes a descriptor when it goes (which also drops its file lock).
-class Fd
-{
-public:
-  explicit Fd(int fd)
-    : m_fd(fd)
-  {}
-  ~Fd()
-  {
-    if (m_fd >= 0) {
-      ::close(m_fd);
-    }
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return m_fd; }
-
-private:
-  int m_fd;
-};
+using Fd = plat::UniqueFd;
 
 bool trava(int fd, int operacao)
 {

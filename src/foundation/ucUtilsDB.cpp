@@ -1,5 +1,6 @@
 #include "foundation/ucUtilsDB.h"
 
+#include "foundation/ListaScriptsSistema.h"
 #include "foundation/ucGlobal.h"
 #include "foundation/ucGlobalSistema.h"
 #include "platform/DeploymentSettings.h"
@@ -235,4 +236,13 @@ bool UtilsDB::RemoveConexao(const plat::PgConnection& pConexao)
   GravaLogErro("conexao_banco - Remove conexao - (id_conexao: " + std::to_string(pConexao.tag()) +
                ") ");
   return true;
+}
+
+void CarregaScriptsSistema(plat::PgConnection& /*pConexao*/, std::vector<std::string>& pvLista)
+{
+  const auto lista = ListaScriptsSistema();
+  pvLista.reserve(pvLista.size() + lista.size());
+  for (const auto script : lista) {
+    pvLista.emplace_back(script);
+  }
 }

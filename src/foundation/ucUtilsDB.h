@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// What UtilsDB takes from outside; tests and the configurator replace parts of
 /// it with UtilsDB::DefineAmbiente().
@@ -100,3 +101,8 @@ public:
   static void DefineAmbiente(UtilsDBAmbiente ambiente);
   static UtilsDBAmbiente Ambiente();
 };
+
+/// Appends the current script list of the versioned script runner
+/// (ListaScriptsSistema()) to `pvLista`, in order, without clearing it. The
+/// connection is not used: the list is the program's own data.
+void CarregaScriptsSistema(plat::PgConnection& pConexao, std::vector<std::string>& pvLista);

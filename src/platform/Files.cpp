@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include "platform/Exception.h"
+#include "platform/UniqueFd.h"
 
 #include <cerrno>
 #include <cstring>
@@ -16,31 +17,7 @@ std::string reason(const std::string& what, const std::string& path)
   return what + " " + path + ": " + std::strerror(errno);
 }
 
-class Fd
-{
-public:
-  explicit Fd(int fd)
-    : m_fd(fd)
-  {}
-  ~Fd()
-  {
-    if (m_fd >= 0) {
-      ::close(m_fd);
-    }
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return m_fd; }
-  int release()
-  {
-    const int fd = m_fd;
-    m_fd = -1;
-    return fd;
-  }
-
-private:
-  int m_fd;
-};
+using Fd = UniqueFd;
 
 } // namespace
 

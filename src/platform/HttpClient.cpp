@@ -1,6 +1,7 @@
 #include "platform/HttpClient.h"
 
 #include "platform/AsciiCase.h"
+#include "platform/UniqueFd.h"
 #include "platform/Version.h"
 
 #include <algorithm>
@@ -587,17 +588,8 @@ DownloadResult HttpClient::download(const HttpRequest& request,
                 [](const Header& x) { return equalsIgnoringAsciiCase(x.name, "Content-Type"); });
   checkTarget(parseTarget(out.url)); // a refused address creates no file
 
-  struct Fd
-  {
-    int fd;
-    ~Fd()
-    {
-      if (fd >= 0) {
-        ::close(fd);
-      }
-    }
-  } target{ ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666) };
-  if (target.fd < 0) {
+  UniqueFd target{ ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666) };
+  if (!target) {
     throw EHttpFileError("Cannot create " + file.string() + ": " + std::strerror(errno));
   }
 
@@ -607,11 +599,11 @@ DownloadResult HttpClient::download(const HttpRequest& request,
   timeouts.idle = limits.idleTimeout;
 
   Transfer transfer;
-  transfer.fd = target.fd;
+  transfer.fd = target.get();
   transfer.cap = limits.maxBytes;
   auto exchange =
     runExchange(std::move(out), request.redirects, request.acceptEncoding, timeouts, transfer, [&] {
-      if (::ftruncate(target.fd, 0) != 0 || ::lseek(target.fd, 0, SEEK_SET) != 0) {
+      if (::ftruncate(target.get(), 0) != 0 || ::lseek(target.get(), 0, SEEK_SET) != 0) {
         throw EHttpFileError("Cannot truncate " + file.string() + ": " + std::strerror(errno));
       }
     });
@@ -621,7 +613,7 @@ DownloadResult HttpClient::download(const HttpRequest& request,
   result.headers = std::move(exchange.headers);
   result.bytes = transfer.received;
   // The caller renames or runs what it downloaded: it must be on disk first.
-  if (::fsync(target.fd) != 0 || ::close(std::exchange(target.fd, -1)) != 0) {
+  if (::fsync(target.get()) != 0 || ::close(target.release()) != 0) {
     throw EHttpFileError("Cannot write " + file.string() + ": " + std::strerror(errno));
   }
   return result;

@@ -32,6 +32,8 @@ void writeVersionFile(const std::string& folder)
 int runProgram(const std::vector<std::string>& arguments)
 {
   TSistemaGerenciamento::InicializarSistema();
+  // Without a window, every question is answered at once and written to the log.
+  RegistraDialogosNoLog();
   const StartMode mode = chooseStartMode(arguments);
   // A leak report at exit, which a debugger run switched on, is the job of the
   // sanitizer build here (scripts/test runs every test under it).

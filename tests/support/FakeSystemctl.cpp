@@ -1,5 +1,7 @@
 #include "support/FakeSystemctl.h"
 
+#include "support/programs/EscapedFields.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,39 +11,8 @@
 namespace testsupport {
 namespace {
 
-std::string escape(const std::string& s)
-{
-  std::string out;
-  for (char c : s) {
-    if (c == '\\') {
-      out += "\\\\";
-    } else if (c == '\t') {
-      out += "\\t";
-    } else if (c == '\n') {
-      out += "\\n";
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
-std::vector<std::string> splitEscaped(const std::string& line)
-{
-  std::vector<std::string> fields(1);
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if (c == '\t') {
-      fields.emplace_back();
-    } else if (c == '\\' && i + 1 < line.size()) {
-      const char n = line[++i];
-      fields.back() += n == 't' ? '\t' : n == 'n' ? '\n' : n;
-    } else {
-      fields.back() += c;
-    }
-  }
-  return fields;
-}
+using testsupport::fields::escape;
+using testsupport::fields::splitEscaped;
 
 void writeFile(const std::string& path, const std::string& bytes)
 {

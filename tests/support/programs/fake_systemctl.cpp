@@ -7,6 +7,8 @@
 //    longest prefix of the call's wins, the later one among equals; without a
 //    matching rule it prints nothing and exits with 0.
 // FakeSystemctl.h writes the rules and reads the calls.
+#include "support/programs/EscapedFields.h"
+
 #include <fcntl.h>
 #include <fstream>
 #include <iostream>
@@ -17,39 +19,8 @@
 
 namespace {
 
-std::string escape(const std::string& s)
-{
-  std::string out;
-  for (char c : s) {
-    if (c == '\\') {
-      out += "\\\\";
-    } else if (c == '\t') {
-      out += "\\t";
-    } else if (c == '\n') {
-      out += "\\n";
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
-std::vector<std::string> splitEscaped(const std::string& line)
-{
-  std::vector<std::string> fields(1);
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if (c == '\t') {
-      fields.emplace_back();
-    } else if (c == '\\' && i + 1 < line.size()) {
-      const char n = line[++i];
-      fields.back() += n == 't' ? '\t' : n == 'n' ? '\n' : n;
-    } else {
-      fields.back() += c;
-    }
-  }
-  return fields;
-}
+using testsupport::fields::escape;
+using testsupport::fields::splitEscaped;
 
 std::string readFile(const std::string& path)
 {

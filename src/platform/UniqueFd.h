@@ -1,0 +1,47 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <utility>
+
+namespace plat {
+
+/// Owns a file descriptor and closes it when it goes (which also drops a
+/// flock held through it).
+class UniqueFd
+{
+public:
+  UniqueFd() = default;
+  explicit UniqueFd(int fd) : m_fd(fd) {}
+  ~UniqueFd() { reset(); }
+  UniqueFd(UniqueFd&& other) noexcept : m_fd(other.release()) {}
+  UniqueFd& operator=(UniqueFd&& other) noexcept
+  {
+    if (this != &other) {
+      reset(other.release());
+    }
+    return *this;
+  }
+  UniqueFd(const UniqueFd&) = delete;
+  UniqueFd& operator=(const UniqueFd&) = delete;
+
+  int get() const { return m_fd; }
+  explicit operator bool() const { return m_fd >= 0; }
+
+  /// Gives the descriptor up without closing it.
+  int release() { return std::exchange(m_fd, -1); }
+
+  /// Closes the held descriptor and holds `fd` instead.
+  void reset(int fd = -1)
+  {
+    if (m_fd >= 0) {
+      ::close(m_fd);
+    }
+    m_fd = fd;
+  }
+
+private:
+  int m_fd = -1;
+};
+
+} // namespace plat
