@@ -216,3 +216,6 @@ std::string CodificaXorHex(std::string_view psTexto, std::string_view psChave);
 // The unit's routines that reach outside the process (restart, network identity,
 // service look-up, table and connection look-ups).
 #include "foundation/ucGlobalSistema.h" // IWYU pragma: export
+
+// The unit's message boxes (TMensagens).
+#include "foundation/ucGlobalMensagens.h" // IWYU pragma: export

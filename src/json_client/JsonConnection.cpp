@@ -1,10 +1,20 @@
 #include "json_client/JsonConnection.h"
 
+#include "json_client/JsonDom.h"
 #include "json_client/JsonSecrets.h"
+#include "platform/AsciiCase.h"
+#include "platform/HttpErrors.h"
+#include "platform/MainThread.h"
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <netdb.h>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <sys/socket.h>
+#include <thread>
 
 // ===========================================================================
 // Identity and access token
@@ -109,4 +119,479 @@ std::string TJsonToken::describe() const
 std::ostream& operator<<(std::ostream& out, const TJsonToken& token)
 {
   return out << token.describe();
+}
+
+// ===========================================================================
+// Connection
+
+namespace {
+
+constexpr const char* kMensagemLoop =
+  "Requisições em loop. Talvez falte @RestController e @RequestMapping.";
+
+// Whether a failure of a send is worth sending again: the connection could not be
+// made or was lost. A reply that does not come in time is not retried: the
+// service may be working on it.
+bool falhaDeTransporte(const std::exception& e)
+{
+  if (dynamic_cast<const plat::EHttpTransportError*>(&e) != nullptr) {
+    return true;
+  }
+  const auto* timeout = dynamic_cast<const plat::EHttpTimeoutError*>(&e);
+  return timeout != nullptr && timeout->phase() == plat::HttpTimeoutPhase::Connect;
+}
+
+// The busy cursor for the time of one send; the dialogs decide where it shows.
+class CursorOcupado
+{
+public:
+  CursorOcupado() { plat::dialogs().busyCursor(true); }
+  ~CursorOcupado()
+  {
+    try {
+      plat::dialogs().busyCursor(false);
+    } catch (...) {
+      // A cursor that cannot be reset must not replace the send's own outcome.
+    }
+  }
+  CursorOcupado(const CursorOcupado&) = delete;
+  CursorOcupado& operator=(const CursorOcupado&) = delete;
+};
+
+void limparObjeto(jsondom::Json& objeto);
+
+void limparArray(jsondom::Json& array)
+{
+  for (auto& elemento : array) {
+    if (elemento.is_object()) {
+      limparObjeto(elemento);
+    } else if (elemento.is_array()) {
+      limparArray(elemento);
+    }
+  }
+}
+
+void limparObjeto(jsondom::Json& objeto)
+{
+  std::vector<std::string> vazios;
+  for (auto& [nome, valor] : objeto.get_ref<jsondom::Json::object_t&>()) {
+    if (valor.is_object()) {
+      limparObjeto(valor);
+    } else if (valor.is_array()) {
+      limparArray(valor);
+    } else if (valor.is_string() && valor.get_ref<const std::string&>().empty()) {
+      vazios.push_back(nome);
+    }
+  }
+  for (const auto& nome : vazios) {
+    jsondom::removeFirst(objeto, nome);
+  }
+}
+
+} // namespace
+
+TJsonConnection::TJsonConnection(std::string name)
+  : Name(std::move(name))
+  , m_token(std::make_unique<TJsonToken>())
+  , m_clock(&plat::systemClock())
+{}
+
+TJsonConnection::~TJsonConnection() = default;
+
+TJsonToken& TJsonConnection::Token()
+{
+  if (!m_token) {
+    throw plat::Exception("Token não definido.");
+  }
+  return *m_token;
+}
+
+const TJsonToken& TJsonConnection::Token() const
+{
+  if (!m_token) {
+    throw plat::Exception("Token não definido.");
+  }
+  return *m_token;
+}
+
+void TJsonConnection::setToken(std::unique_ptr<TJsonToken> token)
+{
+  m_token = std::move(token);
+}
+
+std::unique_ptr<plat::HttpClient> TJsonConnection::CreateRestClient() const
+{
+  return std::make_unique<plat::HttpClient>();
+}
+
+void TJsonConnection::AplicarTimeout(TRestRequest& RestRequest) const
+{
+  if (RestRequest.timeout == std::chrono::milliseconds(kTimeoutPadraoMs)) {
+    RestRequest.timeout = std::chrono::milliseconds(static_cast<std::int64_t>(ReadTimeout) * 1000);
+  }
+}
+
+std::string TJsonConnection::HostDoEndereco(std::string_view endereco)
+{
+  while (!endereco.empty() && (endereco.front() == ' ' || endereco.front() == '\t')) {
+    endereco.remove_prefix(1);
+  }
+  if (const auto scheme = endereco.find("://"); scheme != std::string_view::npos) {
+    endereco.remove_prefix(scheme + 3);
+  }
+  endereco = endereco.substr(0, endereco.find_first_of("/?#"));
+  if (const auto at = endereco.rfind('@'); at != std::string_view::npos) {
+    endereco.remove_prefix(at + 1);
+  }
+  if (endereco.starts_with('[')) {
+    const auto close = endereco.find(']');
+    return close == std::string_view::npos ? std::string()
+                                           : std::string(endereco.substr(1, close - 1));
+  }
+  return std::string(endereco.substr(0, endereco.rfind(':')));
+}
+
+bool TJsonConnection::DnsRemotoResolve(const std::string& endereco)
+{
+  const std::string host = HostDoEndereco(endereco);
+  if (host.empty()) {
+    return false;
+  }
+  addrinfo hints{};
+  hints.ai_family = AF_UNSPEC;
+  hints.ai_socktype = SOCK_STREAM;
+  addrinfo* found = nullptr;
+  if (getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0) {
+    return false;
+  }
+  freeaddrinfo(found);
+  return true;
+}
+
+std::string TJsonConnection::GetUrlBase(const TRestRequest& RestRequest)
+{
+  if (Servico != TServidor::servicoRemoto) {
+    return Local;
+  }
+  if (!VerificadoDnsRemoto) {
+    DnsRemotoResolvivel =
+      m_resolvedor ? m_resolvedor(HostDoEndereco(Servidor)) : DnsRemotoResolve(Servidor);
+    VerificadoDnsRemoto = true;
+  }
+  if (DnsRemotoResolvivel) {
+    const bool cabeNoCdn = RestRequest.timeout <= std::chrono::milliseconds(179000);
+    return cabeNoCdn && !ServidorCloudFront.empty() ? ServidorCloudFront : Servidor;
+  }
+  // The reserve carries the identity and the access token to another host: only
+  // over TLS, never in the clear.
+  const bool reservaSegura =
+    ServidorReserva.size() > 8 &&
+    plat::equalsIgnoringAsciiCase(ServidorReserva.substr(0, 8), "https://");
+  return reservaSegura ? ServidorReserva : Servidor;
+}
+
+int TJsonConnection::GetUtcOffsetMinutos()
+{
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (localtime_r(&now, &local) == nullptr) {
+    return 0;
+  }
+  return static_cast<int>(local.tm_gmtoff / 60);
+}
+
+std::string TJsonConnection::GetTimezoneOffset()
+{
+  return GetTimezoneOffset(GetUtcOffsetMinutos());
+}
+
+std::string TJsonConnection::GetTimezoneOffset(int minutos)
+{
+  const int absoluto = std::abs(minutos);
+  char text[16];
+  std::snprintf(text,
+                sizeof text,
+                "%c%.2d%.2d",
+                minutos >= 0 ? '+' : '-',
+                (absoluto / 60) % 100,
+                absoluto % 60);
+  return text;
+}
+
+std::string TJsonConnection::SemSegredos(std::string_view texto) const
+{
+  std::string out = ujson::maskJsonSecrets(texto);
+  if (!m_token) {
+    return out;
+  }
+  // Also a secret that the service echoes outside a JSON member.
+  for (const std::string* segredo :
+       { &m_token->refresh_token, &m_token->access_token.FAccessToken }) {
+    if (segredo->size() < 8) {
+      continue;
+    }
+    for (auto pos = out.find(*segredo); pos != std::string::npos; pos = out.find(*segredo, pos)) {
+      out.replace(pos, segredo->size(), ujson::kSecretMask);
+      pos += ujson::kSecretMask.size();
+    }
+  }
+  return out;
+}
+
+void TJsonConnection::Esperar(int tentativa)
+{
+  m_clock->sleepFor(std::chrono::milliseconds(static_cast<std::int64_t>(tentativa) * 1000));
+}
+
+TAccessToken TJsonConnection::ObterAccessToken()
+{
+  const TJsonToken& token = Token();
+  const auto client = CreateRestClient();
+
+  TRestRequest request(plat::HttpMethod::Post, "access_token");
+  request.acceptEncoding = plat::AcceptEncoding::Gzip;
+  request.addParameter("code", token.ToString(), plat::ParamKind::FormField);
+  // The form carries the refresh token: it never follows a redirect elsewhere.
+  request.redirects = plat::Redirects::Return;
+  AplicarTimeout(request);
+  request.baseUrl = GetUrlBase(request);
+
+  int i = 0;
+  int semToken = 0;
+  for (;;) {
+    plat::HttpResponse response;
+    try {
+      response = client->send(request);
+    } catch (const plat::EHttpTransportError&) {
+      if (i >= TentativaRequisicao) {
+        throw;
+      }
+      Esperar(++i);
+      continue;
+    } catch (const plat::EHttpTimeoutError&) {
+      if (i >= TentativaRequisicao) {
+        throw;
+      }
+      Esperar(++i);
+      continue;
+    }
+
+    if (response.status != 200) {
+      throw plat::Exception(response.body.empty() ? "Falha ao obter o access token: HTTP " +
+                                                      std::to_string(response.status)
+                                                  : SemSegredos(response.body));
+    }
+    const auto reply = jsondom::parse(response.body);
+    if (reply) {
+      if (const auto* accessToken = jsondom::find(*reply, "access_token")) {
+        TAccessToken result;
+        result.SetAccessToken(jsondom::text(*accessToken));
+        const auto* expiresIn = jsondom::findNotNull(*reply, "expires_in");
+        result.SetExpiresIn(expiresIn != nullptr ? jsondom::toInt(*expiresIn) : 0, *m_clock);
+        return result;
+      }
+    }
+    if (++semToken > kMaxReenviosAccessToken) {
+      throw plat::Exception("O serviço não devolveu o access token (" + std::to_string(semToken) +
+                            " respostas sem \"access_token\").");
+    }
+  }
+}
+
+void TJsonConnection::Executar(TRestRequest& RestRequest)
+{
+  TJsonToken& token = Token();
+  if (token.timezone_offset.empty()) {
+    token.timezone_offset = GetTimezoneOffset();
+  }
+  const auto client = CreateRestClient();
+  RestRequest.Response.reset();
+  RestRequest.acceptEncoding = plat::AcceptEncoding::Gzip;
+  RestRequest.setHeader("servidorPerfil", std::to_string(token.servidor_perfil));
+  AplicarTimeout(RestRequest);
+  RestRequest.baseUrl = GetUrlBase(RestRequest);
+  // The HTTP client drops the Authorization header at a hop to another origin.
+  RestRequest.redirects = plat::Redirects::Follow;
+  if (token.db != 0) {
+    RestRequest.setHeader("db", std::to_string(token.db));
+  }
+  if (token.needsAccessToken(*m_clock)) {
+    token.access_token = ObterAccessToken();
+  }
+  if (!token.access_token.FAccessToken.empty()) {
+    RestRequest.setBearerToken(token.access_token.FAccessToken);
+  }
+
+  int i = 0; // retries after server and transport errors
+  int j = 0; // re-authentications
+  if (OnBeforeRequest) {
+    OnBeforeRequest(RestRequest);
+  }
+  for (;;) {
+    try {
+      RestRequest.Response = client->send(RestRequest);
+      const auto& response = *RestRequest.Response;
+      if (response.status == 401) {
+        if (j >= kMaxReautenticacoes) {
+          throw plat::Exception(kMensagemLoop);
+        }
+        token.access_token = ObterAccessToken();
+        RestRequest.setBearerToken(token.access_token.FAccessToken);
+        ++j;
+        continue;
+      }
+      if (response.status >= 500 && i < TentativaRequisicao &&
+          !response.headers.contains(cabecalho::ErroCodigo)) {
+        Esperar(++i);
+        continue;
+      }
+      return;
+    } catch (const std::exception& e) {
+      if (!TentarNovamente || !falhaDeTransporte(e) || i >= TentativaRequisicao) {
+        throw;
+      }
+    }
+    Esperar(++i);
+  }
+}
+
+void TJsonConnection::VerificarEnderecos() const
+{
+  if (Local.empty()) {
+    throw plat::Exception("Endereço para serviço local não informado.");
+  }
+  if (Servidor.empty()) {
+    throw plat::Exception("Endereço para serviço remoto não informado.");
+  }
+}
+
+bool TJsonConnection::Request(TRestRequest& RestRequest)
+{
+  VerificarEnderecos();
+  const CursorOcupado cursor;
+  Executar(RestRequest);
+  if (!RestRequest.Response) {
+    return false;
+  }
+  const bool resultado = InspecionarRetorno(RestRequest);
+  if (OnSetAfterRequest) {
+    OnSetAfterRequest();
+  }
+  return resultado;
+}
+
+bool TJsonConnection::Requisitar(TRestRequest& RestRequest)
+{
+  if (auto* body = RestRequest.body()) {
+    body->value = TratarPacote(body->value);
+  }
+  return Request(RestRequest);
+}
+
+namespace {
+
+std::unique_ptr<TRestRequest> requisicaoDePacote(const std::string& Pacote,
+                                                 const std::string& Rotina,
+                                                 const std::string& Funcao)
+{
+  auto request = std::make_unique<TRestRequest>(plat::HttpMethod::Post, "{rotina}/{funcao}");
+  request->addParameter("rotina", Rotina, plat::ParamKind::UrlSegment);
+  request->addParameter("funcao", Funcao, plat::ParamKind::UrlSegment);
+  request->setBody(TJsonConnection::TratarPacote(Pacote), "application/json");
+  request->accept = "application/json";
+  return request;
+}
+
+} // namespace
+
+bool TJsonConnection::Requisitar(const std::string& Pacote,
+                                 const std::string& Rotina,
+                                 const std::string& Funcao,
+                                 std::string& Retorno)
+{
+  const auto request = requisicaoDePacote(Pacote, Rotina, Funcao);
+  const bool resultado = Request(*request);
+  Retorno = request->Content();
+  return resultado;
+}
+
+void TJsonConnection::RequestAsync(TRestRequest& RestRequest, std::function<void(bool)> AoCompletar)
+{
+  VerificarEnderecos();
+  plat::MainThread& principal = plat::mainThread();
+  std::thread([this, &RestRequest, &principal, AoCompletar = std::move(AoCompletar)]() mutable {
+    bool resultado = false;
+    try {
+      resultado = Request(RestRequest);
+    } catch (...) {
+      resultado = false; // the completion hears of every failure as false
+    }
+    principal.post([AoCompletar = std::move(AoCompletar), resultado] {
+      if (AoCompletar) {
+        AoCompletar(resultado);
+      }
+    });
+  }).detach();
+}
+
+void TJsonConnection::RequisitarAsync(TRestRequest& RestRequest,
+                                      std::function<void(bool)> AoCompletar)
+{
+  if (auto* body = RestRequest.body()) {
+    body->value = TratarPacote(body->value);
+  }
+  RequestAsync(RestRequest, std::move(AoCompletar));
+}
+
+void TJsonConnection::RequisitarAsync(const std::string& Pacote,
+                                      const std::string& Rotina,
+                                      const std::string& Funcao,
+                                      std::function<void(bool, const std::string&)> FnRetorno)
+{
+  VerificarEnderecos();
+  std::shared_ptr<TRestRequest> request = requisicaoDePacote(Pacote, Rotina, Funcao);
+  plat::MainThread& principal = plat::mainThread();
+  std::thread([this, request, &principal, FnRetorno = std::move(FnRetorno)]() mutable {
+    bool resultado = false;
+    try {
+      resultado = Request(*request);
+    } catch (...) {
+      resultado = false;
+    }
+    // The request goes with the completion and is freed once it has run.
+    principal.post([FnRetorno = std::move(FnRetorno), request = std::move(request), resultado] {
+      if (FnRetorno) {
+        FnRetorno(resultado, request->Content());
+      }
+    });
+  }).detach();
+}
+
+std::string TJsonConnection::TratarPacote(const std::string& Pacote)
+{
+  if (Pacote == "{}" || Pacote == "[]") {
+    return Pacote;
+  }
+  try {
+    auto valor = jsondom::parse(Pacote);
+    if (!valor) {
+      return Pacote;
+    }
+    if (valor->is_object()) {
+      limparObjeto(*valor);
+    } else if (valor->is_array()) {
+      limparArray(*valor);
+    } else {
+      return Pacote;
+    }
+    return jsondom::compact(*valor);
+  } catch (const std::exception&) {
+    return Pacote;
+  }
+}
+
+std::string TJsonConnection::GetPacoteRequisicao(const TRestRequest& RestRequest)
+{
+  const auto* body = RestRequest.body();
+  return body != nullptr ? body->value : std::string();
 }

@@ -35,4 +35,8 @@ namespace plat {
 /// A text that cannot be read as the number, date or value asked for.
 PLAT_DECLARE_EXCEPTION(EConvertError, Exception);
 
+/// A silent abort: the operation stops, and whoever catches it neither shows nor
+/// logs it.
+PLAT_DECLARE_EXCEPTION(EAbort, Exception);
+
 } // namespace plat

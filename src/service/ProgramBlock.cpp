@@ -41,6 +41,8 @@ int runProgram(const std::vector<std::string>& arguments)
     blockStopSignals();
   }
   TSistemaGerenciamento::InicializarSistema();
+  // Without a window, every question is answered at once and written to the log.
+  RegistraDialogosNoLog();
   // A leak report at exit, which a debugger run switched on, is the job of the
   // sanitizer build here (scripts/test runs every test under it).
   int exitCode = 0;

@@ -5,6 +5,7 @@
 
 #include "ServicoTestSupport.h"
 #include "data/ucEmpresaDao.h"
+#include "platform/DeploymentSettings.h"
 #include "platform/EDatabaseError.h"
 #include "platform/FormatSettings.h"
 #include "platform/HttpErrors.h"
@@ -18,6 +19,7 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
 
 using sandbox::Call;
 using testsupport::FakeReply;
@@ -436,7 +438,6 @@ TEST_F(TransacaoStepTest, ServerErrorsAndTimeOutsRise)
   auto lento = novoPasso(std::chrono::milliseconds(300));
   fake.delay(Call::Login, std::chrono::milliseconds(3000));
   EXPECT_THROW(lento->Executa(), plat::EHttpTimeoutError);
-  EXPECT_EQ(TransacaoStepAmbiente{}.tempoLimite, std::chrono::milliseconds(10000));
   EXPECT_EQ(reinicios, 0);
 }
 
@@ -519,4 +520,47 @@ TEST_F(TransacaoStepTest, HostileMembersAreStoredAndBookedAsText)
               .find("EConvertError - Value "
                     "'mvpJsSaleData.vehicleData.odometer'"),
             std::string::npos);
+}
+
+TEST_F(TransacaoStepTest, TwoProcessesBookEachTransactionOnce)
+{
+  constexpr int kLinhas = 40;
+  std::string valores;
+  for (int i = 0; i < kLinhas; ++i) {
+    valores += std::string(i ? "," : "") + "('c" + std::to_string(i) + "', " +
+               conn.quoteLiteral(transacao("c" + std::to_string(i)).texto()) + ")";
+  }
+  s_db->exec("INSERT INTO movipag_pista (mvx_ds_referencia, mvx_js_dados) VALUES " + valores);
+
+  plat::PgConnection outraConexao = servicotest::conectar(*s_db);
+  TransacaoStepAmbiente a;
+  a.relogio = &relogio;
+  TransacaoStep outro(outraConexao, *empresa, std::move(a));
+  std::thread paralelo([&] { outro.ProcessarTransacoes(); });
+  passo->ProcessarTransacoes();
+  paralelo.join();
+
+  EXPECT_EQ(sql("SELECT count(*) FROM movipag_pista WHERE mvx_bl_processada"),
+            std::to_string(kLinhas));
+  EXPECT_EQ(sql("SELECT count(*) FROM abastecimento_pre_pago"), std::to_string(2 * kLinhas));
+  EXPECT_EQ(sql("SELECT count(*) FROM (SELECT abp_ds_autorizacao FROM abastecimento_pre_pago GROUP "
+                "BY abp_ds_autorizacao HAVING count(*) <> 2) x"),
+            "0");
+  EXPECT_TRUE(log.comecandoCom("ERRO->").empty()) << log.texto();
+}
+
+TEST(TransacaoStepAmbienteTest, ComesFromTheDeploymentSettings)
+{
+  testsupport::ScopedRoot raiz;
+  EXPECT_TRUE(TransacaoStepAmbiente::DaImplantacao().usuario.empty()); // no built-in value
+  plat::writeDeploymentSetting("INTEGRACAO", "URL", "https://integracao.example/");
+  plat::writeDeploymentSetting("INTEGRACAO", "USUARIO", "parceiro0001");
+  plat::writeDeploymentSetting("INTEGRACAO", "SENHA", "s3nh@");
+  const auto a = TransacaoStepAmbiente::DaImplantacao();
+  EXPECT_EQ(a.urlIntegracao, "https://integracao.example/");
+  EXPECT_EQ(a.usuario, "parceiro0001");
+  EXPECT_EQ(a.senha, "s3nh@");
+  EXPECT_EQ(a.relogio, nullptr);
+  EXPECT_FALSE(a.reiniciaProcesso);
+  EXPECT_EQ(a.tempoLimite, std::chrono::milliseconds(10000));
 }
