@@ -20,7 +20,9 @@ StartMode chooseStartMode(const std::vector<std::string>& arguments);
 /// completely. Throws plat::Exception with the reason when it cannot.
 void writeVersionFile(const std::string& folder);
 
-/// The program block: start-up of system management, then the mode. Gives the
-/// process's exit code. The command line must be set (plat::setArguments)
+/// The program block: start-up of system management, then the mode: the
+/// version file, the configurator, or the service (runServiceMode: in the
+/// foreground until SIGTERM or SIGINT; runServiceRegistration for "/INSTALL"
+/// and "/UNINSTALL"). Gives the process's exit code. The command line must be set (plat::setArguments)
 /// before; `arguments` are the same arguments.
 int runProgram(const std::vector<std::string>& arguments);
