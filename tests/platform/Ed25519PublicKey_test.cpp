@@ -16,10 +16,7 @@ TEST(Ed25519PublicKey, AcceptsOnlyTheSignatureOfExactlyThatMessageUnderThisKey)
   testsupport::TestSigningKey signer;
   testsupport::TestSigningKey other;
   const auto key = Ed25519PublicKey::fromPem(signer.publicPem());
-  const std::string message = std::string("\x7f"
-                                          "ELF",
-                                          4) +
-                              std::string(1000, '\0') + "fim";
+  const std::string message = std::string("\x7f") + "ELF" + std::string(1000, '\0') + "fim";
   const std::string signature = signer.sign(message);
 
   EXPECT_TRUE(key.verify(message, signature));
@@ -66,10 +63,7 @@ TEST(Ed25519PublicKey, ChecksWhatTheReleaseScriptSigns)
   testsupport::TestSigningKey signer;
   testsupport::ScopedRoot root;
   root.write("privada.pem", signer.privatePem());
-  root.write("ZelvaroMovipagIntegracao",
-             std::string("\x7f"
-                         "ELF release bytes",
-                         21));
+  root.write("ZelvaroMovipagIntegracao", std::string("\x7f") + "ELF release bytes");
   const std::string script = std::string(BRANTIX_TEST_FIXTURES_DIR) + "/../../scripts/sign-release";
   const auto r =
     plat::runProcess({ script, root.file("privada.pem"), root.file("ZelvaroMovipagIntegracao") });
