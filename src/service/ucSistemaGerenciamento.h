@@ -32,9 +32,10 @@ struct SistemaGerenciamentoAmbiente
 };
 
 /// System management of the service: schema update and registration of the
-/// run at start, pacing and the cycle limit, the run's end time at a clean
-/// stop, and the last-resort handling of an error (log, spool file,
-/// restart). One process-wide instance (Instancia()).
+/// run at start, pacing and the cycle limit, the device registration and the
+/// self-update in the cycle, the run's end time at a clean stop, and the
+/// last-resort handling of an error (log, spool file, restart). One
+/// process-wide instance (Instancia()).
 ///
 /// The worker thread drives it:
 ///

@@ -118,12 +118,9 @@ void preparaPastaTmp(const std::string& pasta)
   }
 }
 
-/// Downloads `endereco` into `arquivo` within the limits; the response must
-/// be a success. The file is removed on any failure.
-void baixa(const std::string& endereco,
-           const std::string& arquivo,
-           std::uint64_t maximo,
-           const char* oQue)
+/// Downloads `endereco` into `arquivo` within the limits and returns the
+/// reply's status. The file is removed when the transfer fails.
+int baixa(const std::string& endereco, const std::string& arquivo, std::uint64_t maximo)
 {
   plat::HttpRequest pedido(endereco, plat::HttpMethod::Get);
   pedido.redirects = plat::Redirects::Follow; // each hop is held to https
@@ -133,17 +130,20 @@ void baixa(const std::string& endereco,
   limites.idleTimeout = kOciosoDownload;
   limites.totalTimeout = kTotalDownload;
   limites.maxBytes = maximo;
-  plat::DownloadResult resultado;
   try {
-    resultado = plat::HttpClient().download(pedido, arquivo, limites);
+    return plat::HttpClient().download(pedido, arquivo, limites).status;
   } catch (...) {
     apaga(arquivo);
     throw;
   }
-  if (!resultado.isSuccess()) {
-    apaga(arquivo);
+}
+
+/// Refuses a reply that is not a success.
+void exigeSucesso(int status, const std::string& endereco, const char* oQue)
+{
+  if (status < 200 || status > 299) {
     throw EAtualizacaoRecusada(std::string(oQue) + " nao baixado: status " +
-                               std::to_string(resultado.status) + " de " + endereco);
+                               std::to_string(status) + " de " + endereco);
   }
 }
 
@@ -295,15 +295,18 @@ void TSistemaGerenciamento::BaixarAtualizacao()
       endereco = plat::joinUrl(implantacao.urlArquivos, aplicacao().AppDef.InternalName);
     }
 
-    baixa(endereco, parcial, kMaximoExecutavel, "Executavel");
+    const int status = baixa(endereco, parcial, kMaximoExecutavel);
     GravaLog("SistemaGerenciamento - BaixarAtualizacao - Concluida");
+    exigeSucesso(status, endereco, "Executavel");
     const std::string bytes = plat::readFileBytes(parcial);
     apaga(parcial);
     if (const auto elf = plat::checkElfExecutable(bytes); elf != plat::ElfCheck::Native) {
       throw EAtualizacaoRecusada(std::string("Arquivo baixado recusado: ") +
                                  plat::elfCheckText(elf));
     }
-    baixa(endereco + ".sig", assinaturaParcial, kMaximoAssinatura, "Assinatura");
+    exigeSucesso(baixa(endereco + ".sig", assinaturaParcial, kMaximoAssinatura),
+                 endereco + ".sig",
+                 "Assinatura");
     const std::string assinatura = plat::readFileBytes(assinaturaParcial);
     apaga(assinaturaParcial);
     if (!chave.verify(bytes, assinatura)) {
