@@ -265,7 +265,12 @@ void TSistemaGerenciamento::BaixarAtualizacao()
   const std::string assinaturaParcial = plat::joinPath(pastaTmp, nome + ".sig.part");
   const std::string completo = plat::joinPath(pastaTmp, nome);
   const std::string backup = executavel + "_BKP";
+  // Nothing is removed from the download folder before it proved to be ours.
+  bool pastaPronta = false;
   const auto limpa = [&] {
+    if (!pastaPronta) {
+      return;
+    }
     apaga(parcial);
     apaga(assinaturaParcial);
     apaga(completo);
@@ -281,6 +286,7 @@ void TSistemaGerenciamento::BaixarAtualizacao()
     const auto chave = plat::Ed25519PublicKey::fromPemFile(implantacao.chavePublica);
 
     preparaPastaTmp(pastaTmp);
+    pastaPronta = true;
     limpa();
 
     const std::string link =
