@@ -2,8 +2,10 @@
 
 #include "data/EntityRegistry.h"
 #include "data/ucEmpresa.h"
+#include "data/ucSistemaDispositivo.h"
 
 void RegistrarEntidadesDados()
 {
   data::EntityRegistry::Register(TEmpresa::ClassInfo());
+  data::EntityRegistry::Register(TSistemaDispositivo::ClassInfo());
 }

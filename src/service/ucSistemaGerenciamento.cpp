@@ -9,11 +9,13 @@
 #include "platform/Paths.h"
 #include "platform/TextEncoding.h"
 #include "platform/Version.h"
+#include "service/SistemaGerenciamentoComum.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -23,6 +25,11 @@
 #include <vector>
 
 namespace {
+
+using sistemagerenciamento::aplicacao;
+using sistemagerenciamento::literal;
+using sistemagerenciamento::primeiros;
+using sistemagerenciamento::relogio;
 
 constexpr int kTentativasRegistro = 5;
 constexpr std::size_t kLarguraClasseException = 200;
@@ -66,57 +73,9 @@ std::mutex g_instanciaMutex;
 std::unique_ptr<TSistemaGerenciamento> g_instancia;
 std::atomic<TSistemaGerenciamento*> g_instanciaPronta{ nullptr };
 
-plat::Clock& relogio()
-{
-  std::lock_guard lock(g_ambienteMutex);
-  return g_ambiente.relogio ? *g_ambiente.relogio : plat::systemClock();
-}
-
-TAplicacao& aplicacao()
-{
-  if (!Aplicacao) {
-    InicializaVariaveis();
-  }
-  return *Aplicacao;
-}
-
 int codigoRegistro()
 {
   return Aplicacao ? Aplicacao->CodigoRegistroSistema.load() : 0;
-}
-
-/// An SQL string literal of `texto` as every session of the program reads it
-/// (standard_conforming_strings on): quotes doubled, nothing else escaped.
-/// Built without the server, so an exception can be spooled when the database
-/// is gone; bytes that are no UTF-8, and NUL, become U+FFFD.
-std::string literal(std::string_view texto)
-{
-  const std::string limpo = plat::sanitizeUtf8(texto);
-  std::string out;
-  out.reserve(limpo.size() + 2);
-  out += '\'';
-  for (char c : limpo) {
-    if (c == '\'') {
-      out += '\'';
-    }
-    out += c;
-  }
-  out += '\'';
-  return out;
-}
-
-/// The first `n` characters (code points) of `texto`, as valid UTF-8.
-std::string primeiros(std::string_view texto, std::size_t n)
-{
-  const std::string limpo = plat::sanitizeUtf8(texto);
-  std::size_t caracteres = 0;
-  for (std::size_t i = 0; i < limpo.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(limpo[i]);
-    if ((byte & 0xC0) != 0x80 && caracteres++ == n) {
-      return limpo.substr(0, i);
-    }
-  }
-  return limpo;
 }
 
 /// "yyyy-mm-dd hh:nn:ss" of the injected clock, local time.
@@ -270,6 +229,72 @@ bool insertDeExceptionValido(std::string_view texto)
 }
 
 } // namespace
+
+namespace sistemagerenciamento {
+
+plat::Clock& relogio()
+{
+  std::lock_guard lock(g_ambienteMutex);
+  return g_ambiente.relogio ? *g_ambiente.relogio : plat::systemClock();
+}
+
+TAplicacao& aplicacao()
+{
+  if (!Aplicacao) {
+    InicializaVariaveis();
+  }
+  return *Aplicacao;
+}
+
+// An SQL string literal of `texto` as every session of the program reads it
+/// (standard_conforming_strings on): quotes doubled, nothing else escaped.
+/// Built without the server, so an exception can be spooled when the database
+/// is gone; bytes that are no UTF-8, and NUL, become U+FFFD.
+std::string literal(std::string_view texto)
+{
+  const std::string limpo = plat::sanitizeUtf8(texto);
+  std::string out;
+  out.reserve(limpo.size() + 2);
+  out += '\'';
+  for (char c : limpo) {
+    if (c == '\'') {
+      out += '\'';
+    }
+    out += c;
+  }
+  out += '\'';
+  return out;
+}
+
+/// The first `n` characters (code points) of `texto`, as valid UTF-8.
+std::string primeiros(std::string_view texto, std::size_t n)
+{
+  const std::string limpo = plat::sanitizeUtf8(texto);
+  std::size_t caracteres = 0;
+  for (std::size_t i = 0; i < limpo.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(limpo[i]);
+    if ((byte & 0xC0) != 0x80 && caracteres++ == n) {
+      return limpo.substr(0, i);
+    }
+  }
+  return limpo;
+}
+
+plat::TDateTime agoraLocal()
+{
+  return plat::TDateTime{ plat::toDateTime(relogio().now()) };
+}
+
+bool antesDoIntervalo(plat::TDateTime inicio, std::chrono::seconds intervalo)
+{
+  if (!(inicio.value > 0)) {
+    return false;
+  }
+  const auto ms = [](double dias) { return std::llround(dias * 86400000.0); };
+  return ms(agoraLocal().value) < ms(inicio.value) + intervalo.count() * 1000;
+}
+
+} // namespace sistemagerenciamento
 
 // ---------------------------------------------------------------------------
 
@@ -460,12 +485,9 @@ bool TSistemaGerenciamento::AplicacaoFinalizar()
   return true;
 }
 
-void TSistemaGerenciamento::RegistrarSistemaDispositivo() {}
-
-bool TSistemaGerenciamento::ServicoVerificaAtualizacao()
-{
-  return true;
-}
+// RegistrarSistemaDispositivo and RegistrarSistemaDispositivoWEB:
+// ucSistemaGerenciamentoDispositivo.cpp. The update check, the download and the
+// service control: ucSistemaGerenciamentoAtualizacao.cpp.
 
 // ---------------------------------------------------------------------------
 

@@ -1,14 +1,18 @@
 #pragma once
 
-#include "foundation/ucGlobalSistema.h"
+#include "data/Variant.h"
+#include "foundation/ucGlobal.h"
 #include "platform/Clock.h"
 #include "platform/DateTime.h"
 #include "platform/PgConnection.h"
+#include "platform/ServiceManager.h"
 
 #include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
+
+class TSistemaDispositivo;
 
 /// What system management takes from outside; tests replace it with
 /// TSistemaGerenciamento::DefineAmbiente() so that pauses of seconds and the
@@ -16,18 +20,22 @@
 struct SistemaGerenciamentoAmbiente
 {
   /// Time of the registration and exception rows and of the spool file names,
-  /// and the pause between cycles; null: the system clock.
+  /// the pause between cycles, the intervals of the device registration and
+  /// the update check, and the waits of IniciarServico/PararServico; null: the
+  /// system clock.
   plat::Clock* relogio = nullptr;
   /// How the process ends itself (ReiniciaProcesso): ending the other
-  /// processes of the program and the calling one. The default ends them for
-  /// real; tests replace `encerra` and `sair`.
+  /// processes of the program and the calling one (the cycle limit, an escaped
+  /// error, a swapped executable). The default ends them for real; tests replace
+  /// `encerra` and `sair`.
   ReiniciaProcessoAmbiente reinicio;
 };
 
 /// System management of the service: schema update and registration of the
-/// run at start, pacing and the cycle limit, the run's end time at a clean
-/// stop, and the last-resort handling of an error (log, spool file,
-/// restart). One process-wide instance (Instancia()).
+/// run at start, pacing and the cycle limit, the device registration and the
+/// self-update in the cycle, the run's end time at a clean stop, and the
+/// last-resort handling of an error (log, spool file, restart). One
+/// process-wide instance (Instancia()).
 ///
 /// The worker thread drives it:
 ///
@@ -176,7 +184,7 @@ public:
   bool ServicoInicializado() const { return FServicoInicializado; }
   void SetServicoInicializado(bool valor) { FServicoInicializado = valor; }
 
-  /// Result of the last service start or stop requested through this manager.
+  /// Result of the last service start (True) or stop (False) through this manager.
   bool servicoStartado = false;
   /// Service cycles begun since the service's start.
   int iProcessamentos = 0;
@@ -185,12 +193,69 @@ public:
   /// Start of the last device registration; 0 until the first.
   plat::TDateTime HoraProcessamentoDispositivo;
 
-private:
-  // Device registration of the cycle: does nothing yet, its work lands with device registration.
+  // -------------------------------------------------------------------------
+  // Device registration
+
+  /// At most every 1800 s (the first call at once): inserts or refreshes this
+  /// program's row of sistema_dispositivo for this machine (internal name and
+  /// MAC address of the first adapter; computer name, version, database, local,
+  /// database-server and public addresses, each cut to its column; a failed
+  /// public-address look-up stores "") and registers it with the web service
+  /// (RegistrarSistemaDispositivoWEB). Logs and swallows every error.
   void RegistrarSistemaDispositivo();
-  // Update check of the cycle: does nothing yet, its work lands with self-update.
+
+  /// Posts the row of `dispositivo` as {"dispositivoSistema":{...}} to
+  /// "BRANTIX_PDV/REGISTRO_SISTEMA_DISPOSITIVO" (RequisitarRest, 5000 ms). A
+  /// row that had a device code is marked integrated once the send returns; a
+  /// row without one stores the code of a successful reply ("OBJ" /
+  /// "SID_CD_SISTEMA_DISPOSITIVO", an integer above 0) and is marked
+  /// integrated; any other reply changes nothing and is logged. Errors (the
+  /// send, the updates) reach the caller.
+  void RegistrarSistemaDispositivoWEB(const TSistemaDispositivo& dispositivo);
+
+  // -------------------------------------------------------------------------
+  // Self-update and service control
+
+  /// One value of the sistema_versao row of `psIdentificador`: the version
+  /// text, the link, the mandatory flag (a Boolean) or the notice. No row, or
+  /// an error (logged "Exception SistemaVersaoBuscaDado: ..."), gives "" or False.
+  data::Variant SistemaVersaoBuscaDado(const std::string& psIdentificador, TTipoVersao Tipo);
+
+  /// At most every 600 s (the first call at once): compares the program's
+  /// version with sistema_versao by the numbers between the dots ("26.04.10.1"
+  /// is newer than "26.04.5.1"; a version that is no such list is logged and
+  /// ignored) and, for a newer mandatory one, BaixarAtualizacao(). Always True.
   bool ServicoVerificaAtualizacao();
 
+  /// Downloads the listed executable (siv_ds_link, else the file server
+  /// SERVICOS URL_ARQUIVOS + internal name) over https (plain http only to
+  /// loopback) with connect and idle time-outs and a size cap, and its detached
+  /// Ed25519 signature (address + ".sig", 64 raw bytes); checks the signature
+  /// with the key ATUALIZACAO CHAVE_PUBLICA and that the file is an executable
+  /// for this machine; then keeps the running executable as "<exe>_BKP" (hard
+  /// link, else rename), gives the new one its run bits and renames it over the
+  /// executable (same file system), and ends the process so that the service
+  /// manager starts the new one. Without a key nothing is downloaded. Any
+  /// failure is logged, leaves the running executable as it was and does not
+  /// end the process.
+  void BaixarAtualizacao();
+
+  /// Asks systemd to start the service `schService` and waits while it is
+  /// starting, polling every second for at most 60 s; servicoStartado becomes
+  /// True when it runs. Never raises; reports through the log.
+  void IniciarServico();
+
+  /// Asks systemd to stop `schService` and waits while it is stopping (at most
+  /// 60 s); servicoStartado becomes False when it stopped. Never raises.
+  void PararServico();
+
+  /// The service that IniciarServico and PararServico control (a unit name,
+  /// ".service" implied).
+  std::string schService;
+  /// The last status they read.
+  plat::ServiceStatus ssStatus;
+
+private:
   // This run's registration row under `codigo`: the insert and the values it
   // carries, for the log.
   struct SqlRegistro

@@ -34,160 +34,34 @@ using namespace std::chrono_literals;
 using testsupport::logMessages;
 using testsupport::logMessagesStartingWith;
 
+#include "SistemaGerenciamentoFixture.h"
+
 namespace {
 
-using Rows = std::vector<std::vector<std::string>>;
+using namespace sgtest;
 
-/// What the injected process ending throws instead of ending the test program.
-struct ProcessoEncerrado
-{
-  int codigo;
-};
-
-std::chrono::system_clock::time_point
-horaLocal(int ano, int mes, int dia, int h, int m, int s, int ms)
-{
-  std::tm tm{};
-  tm.tm_year = ano - 1900;
-  tm.tm_mon = mes - 1;
-  tm.tm_mday = dia;
-  tm.tm_hour = h;
-  tm.tm_min = m;
-  tm.tm_sec = s;
-  tm.tm_isdst = -1;
-  return std::chrono::system_clock::from_time_t(std::mktime(&tm)) + std::chrono::milliseconds(ms);
-}
-
-bool contains(const std::vector<std::string>& lines, const std::string& line)
-{
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-const std::string kInsertException =
-  "insert into sistema_exception (sie_cd_registro, sie_ts_evento, sie_ds_tipo, sie_ds_classe, "
-  "sie_ds_unit, sie_ds_formulario, sie_ds_componente, sie_ds_descricao) values (";
-
-class SistemaGerenciamentoTest : public testing::Test
+class SistemaGerenciamentoTest : public SistemaGerenciamentoFixture
 {
 protected:
-  static void SetUpTestSuite() { s_db = std::make_unique<testsupport::PgTestDatabase>("sysmgmt"); }
-  static void TearDownTestSuite() { s_db.reset(); }
-
-  void SetUp() override
+  /// The log lines of the cycle itself (the device registration and the update
+  /// check it runs log lines of their own).
+  std::vector<std::string> linhasDoCiclo() const
   {
-    FinalizaLogRapido();
-    LogRapidoAtivo = false;
-    plat::setArguments({});
-    if (!Aplicacao) {
-      InicializaVariaveis();
-    }
-    Aplicacao->AppDef.InternalName = "ZelvaroMovipagIntegracao";
-    Aplicacao->AppDef.FileVersion = "26.04.1.1";
-    Aplicacao->AppDef.ServiceName = "ServicoMovipag";
-    Aplicacao->CodigoRegistroSistema = 0;
-    Aplicacao->UsaCodigoClienteNovo = false;
-
-    std::filesystem::create_directories(root.file("proc"));
-    SistemaGerenciamentoAmbiente ambiente;
-    ambiente.relogio = &clock;
-    // An empty process list: nothing else is ever ended, and ending ourselves throws.
-    ambiente.reinicio.raizProcessos = root.file("proc");
-    ambiente.reinicio.encerra = [](const plat::ProcessInfo&) { return false; };
-    ambiente.reinicio.sair = [this](int codigo) {
-      ++encerramentos;
-      throw ProcessoEncerrado{ codigo };
-    };
-    TSistemaGerenciamento::DefineAmbiente(ambiente);
-
-    conn = plat::PgConnection::connect(options());
-    // The run and exception tables as the legacy migration makes them (kept
-    // when the station fixture brings them already).
-    conn.exec("CREATE TABLE IF NOT EXISTS sistema_registro (sre_cd_registro INTEGER NOT NULL, "
-              "sre_ts_servidor TIMESTAMP WITHOUT TIME ZONE DEFAULT now(), "
-              "sre_ts_inicio TIMESTAMP WITHOUT TIME ZONE DEFAULT now(), "
-              "sre_ts_fim TIMESTAMP WITHOUT TIME ZONE, sre_ds_ip VARCHAR(20), "
-              "sre_ds_nomeip VARCHAR(50), sre_ds_app VARCHAR(50), sre_ds_versao VARCHAR(50), "
-              "sre_ds_usuario VARCHAR(30), "
-              "CONSTRAINT sistema_registro_pkey PRIMARY KEY (sre_cd_registro))");
-    conn.exec("ALTER TABLE sistema_registro ADD COLUMN IF NOT EXISTS sre_bl_aplicacao boolean");
-    conn.exec("CREATE TABLE IF NOT EXISTS sistema_exception (sie_cd_exception SERIAL NOT NULL, "
-              "sie_cd_registro INTEGER NOT NULL, "
-              "sie_ts_servidor TIMESTAMP WITHOUT TIME ZONE DEFAULT now(), "
-              "sie_ts_evento TIMESTAMP WITHOUT TIME ZONE DEFAULT now(), "
-              "sie_ds_tipo VARCHAR(20), sie_ds_classe VARCHAR(200), sie_ds_unit VARCHAR(200), "
-              "sie_ds_formulario VARCHAR(200), sie_ds_componente VARCHAR(200), "
-              "sie_ds_descricao TEXT, CONSTRAINT sistema_exception_pkey PRIMARY KEY "
-              "(sie_cd_exception))");
-    conn.exec("DELETE FROM sistema_registro; DELETE FROM sistema_exception");
-    clearLog();
-  }
-
-  void TearDown() override
-  {
-    TSistemaGerenciamento::LiberaInstancia();
-    TSistemaGerenciamento::DefineAmbiente({});
-    UtilsDB::DefineAmbiente({});
-    FinalizaLogRapido();
-    LogRapidoAtivo = false;
-    plat::setArguments({});
-  }
-
-  static plat::PgConnectOptions options()
-  {
-    plat::PgConnectOptions o;
-    o.host = s_db->server().host;
-    o.port = std::to_string(s_db->server().port);
-    o.dbname = s_db->name();
-    o.applicationName = "test_service";
-    return o;
-  }
-
-  Rows rows(const std::string& sql)
-  {
-    const auto r = conn.exec(sql);
-    Rows out;
-    for (int i = 0; i < r.rowCount(); ++i) {
-      auto& row = out.emplace_back();
-      for (int c = 0; c < r.columnCount(); ++c) {
-        row.push_back(r.isNull(i, c) ? "<null>" : r.asText(i, c));
+    std::vector<std::string> out;
+    for (const auto& line : logMessages(root)) {
+      for (const char* prefixo : { "SistemaGerenciamento - ServicoProcessar",
+                                   "SistemaGerenciamento - Servico aguardar",
+                                   "SistemaGerenciamento - Reiniciar",
+                                   "Reinicia Processo!" }) {
+        if (line.rfind(prefixo, 0) == 0) {
+          out.push_back(line);
+          break;
+        }
       }
     }
     return out;
   }
-
-  std::string scalar(const std::string& sql)
-  {
-    const auto all = rows(sql);
-    return all.empty() ? "<none>" : all.front().front();
-  }
-
-  void clearLog()
-  {
-    FinalizaLogRapido();
-    std::filesystem::remove_all(root.file("LOG/ZelvaroMovipagIntegracao"));
-  }
-
-  /// The spool files, by name.
-  std::vector<std::string> spoolFiles()
-  {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(root.file("LOG/PDV"), ec)) {
-      names.push_back(e.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
-  static std::unique_ptr<testsupport::PgTestDatabase> s_db;
-  testsupport::ScopedRoot root;
-  // 2026-01-15 14:30:05.123 local time
-  testsupport::ManualClock clock{ horaLocal(2026, 1, 15, 14, 30, 5, 123) };
-  plat::PgConnection conn;
-  int encerramentos = 0;
 };
-
-std::unique_ptr<testsupport::PgTestDatabase> SistemaGerenciamentoTest::s_db;
 
 // ---------------------------------------------------------------------------
 // Run registration
@@ -491,7 +365,7 @@ TEST_F(SistemaGerenciamentoTest, CyclesPauseAfterTheFirstAndTheHundredAndFirstRe
   TSistemaGerenciamento sg(conn);
   EXPECT_TRUE(sg.ServicoProcessar(3, 100));
   EXPECT_TRUE(clock.sleeps().empty()) << "no pause before the first cycle";
-  EXPECT_EQ(logMessages(root),
+  EXPECT_EQ(linhasDoCiclo(),
             (std::vector<std::string>{
               "SistemaGerenciamento - ServicoProcessar - Inicio",
               "SistemaGerenciamento - ServicoProcessar - RegistrarSistemaDispositivo",
@@ -500,7 +374,7 @@ TEST_F(SistemaGerenciamentoTest, CyclesPauseAfterTheFirstAndTheHundredAndFirstRe
             }));
   clearLog();
   EXPECT_TRUE(sg.ServicoProcessar(3, 100));
-  EXPECT_EQ(logMessages(root),
+  EXPECT_EQ(linhasDoCiclo(),
             (std::vector<std::string>{
               "SistemaGerenciamento - ServicoProcessar - Inicio",
               "SistemaGerenciamento - ServicoProcessar - RegistrarSistemaDispositivo",
@@ -523,7 +397,7 @@ TEST_F(SistemaGerenciamentoTest, CyclesPauseAfterTheFirstAndTheHundredAndFirstRe
   }
   EXPECT_EQ(clock.sleeps().size(), 100u) << "the 101st call pauses first";
   EXPECT_EQ(sg.iProcessamentos, 101);
-  EXPECT_EQ(logMessages(root),
+  EXPECT_EQ(linhasDoCiclo(),
             (std::vector<std::string>{
               "SistemaGerenciamento - ServicoProcessar - Inicio",
               "SistemaGerenciamento - ServicoProcessar - RegistrarSistemaDispositivo",
