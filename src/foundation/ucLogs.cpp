@@ -387,11 +387,20 @@ TFastLogger::~TFastLogger()
 
 bool TFastLogger::CriaArquivoSeNaoExiste(const std::string& psTexto)
 {
-  Fd fd(::open(FArquivo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+  // The file appears with its first line already in it: written under a
+  // temporary name and linked into place, which fails when the file exists.
+  // Creating it empty and writing afterwards would overwrite the lines that
+  // the direct writer appends in between.
+  std::string temporario = FArquivo + ".XXXXXX";
+  Fd fd(::mkostemp(temporario.data(), O_CLOEXEC));
   if (fd.get() < 0) {
     return false;
   }
-  return plat::writeAll(fd.get(), psTexto + "\r\n");
+  const bool criado = ::fchmod(fd.get(), 0644) == 0 &&
+                      plat::writeAll(fd.get(), psTexto + "\r\n") &&
+                      ::link(temporario.c_str(), FArquivo.c_str()) == 0;
+  ::unlink(temporario.c_str());
+  return criado;
 }
 
 void TFastLogger::openFile()
