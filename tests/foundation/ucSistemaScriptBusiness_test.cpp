@@ -8,6 +8,7 @@
 #include "support/LogMessages.h"
 #include "support/PgTestDatabase.h"
 #include "support/ScopedRoot.h"
+#include "support/PgRows.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ using testsupport::logMessagesStartingWith;
 
 namespace {
 
-using Rows = std::vector<std::vector<std::string>>;
+using testsupport::Rows;
 
 /// A connection to a test database as the program makes them, plus a
 /// fresh installation root (log) and the descriptor the runner records.
@@ -55,25 +56,8 @@ protected:
 
   void TearDown() override { plat::setArguments({}); }
 
-  /// Every row of a query, values as text ("<null>" for NULL).
-  Rows rows(const std::string& sql)
-  {
-    const auto r = conn.exec(sql);
-    Rows out;
-    for (int i = 0; i < r.rowCount(); ++i) {
-      auto& row = out.emplace_back();
-      for (int c = 0; c < r.columnCount(); ++c) {
-        row.push_back(r.isNull(i, c) ? "<null>" : r.asText(i, c));
-      }
-    }
-    return out;
-  }
-
-  std::string scalar(const std::string& sql)
-  {
-    const auto all = rows(sql);
-    return all.empty() ? "<none>" : all.front().front();
-  }
+  Rows rows(const std::string& sql) { return testsupport::rows(conn, sql); }
+  std::string scalar(const std::string& sql) { return testsupport::scalar(conn, sql); }
 
   /// The registry as (id, outcome, executions, failure) rows, by registry key.
   Rows registry()

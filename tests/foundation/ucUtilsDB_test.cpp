@@ -8,6 +8,7 @@
 #include "support/ManualClock.h"
 #include "support/PgTestDatabase.h"
 #include "support/ScopedRoot.h"
+#include "support/NetPorts.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -22,20 +23,6 @@ using testsupport::logMessages;
 using testsupport::logMessagesStartingWith;
 
 namespace {
-
-// A loopback port that nothing listens on: bound once to get it, then freed.
-int refusingPort()
-{
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof addr;
-  ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &length);
-  ::close(fd);
-  return ntohs(addr.sin_port);
-}
 
 bool contains(const std::string& text, const std::string& part)
 {
@@ -105,7 +92,7 @@ std::unique_ptr<testsupport::PgTestDatabase> UtilsDBTest::s_db;
 TEST_F(UtilsDBTest, RefusedPortIsTriedTenTimesWithPauses)
 {
   bool conectado = true;
-  const std::string porta = std::to_string(refusingPort());
+  const std::string porta = std::to_string(testsupport::refusingPort());
   auto c = UtilsDB::getConexao(conectado, "127.0.0.1", s_db->name(), porta, "getConexao1");
   EXPECT_FALSE(conectado);
   EXPECT_EQ(c, nullptr);
@@ -226,7 +213,7 @@ TEST_F(UtilsDBTest, TheIniBesideTheExecutableWins)
 TEST_F(UtilsDBTest, MissingKeysGiveTheDefaults)
 {
   // IP: localhost (the refusing port keeps it from reaching any server).
-  writeIni("Conf/PDVService.ini", "", std::to_string(refusingPort()), s_db->name());
+  writeIni("Conf/PDVService.ini", "", std::to_string(testsupport::refusingPort()), s_db->name());
   EXPECT_THROW(UtilsDB::getConexao("getConexao1"), plat::Exception);
   auto fim = logMessagesStartingWith(root, "Falha ao conectar apos 10 tentativas.");
   ASSERT_EQ(fim.size(), 1u);
@@ -390,7 +377,7 @@ TEST(UtilsDBIds, RandomIdsStayInRange)
   UtilsDBAmbiente ambiente;
   ambiente.relogio = &clock;
   UtilsDB::DefineAmbiente(ambiente);
-  const std::string porta = std::to_string(refusingPort());
+  const std::string porta = std::to_string(testsupport::refusingPort());
   bool conectado = true;
   UtilsDB::getConexao(conectado, "127.0.0.1", "x", porta, "teste");
   int seen = 0;

@@ -5,6 +5,7 @@
 #include "platform/PgConnection.h"
 #include "support/FakePgServer.h"
 #include "support/PgTestDatabase.h"
+#include "support/NetPorts.h"
 
 #include <arpa/inet.h>
 #include <chrono>
@@ -33,20 +34,6 @@ plat::PgConnectOptions optionsFor(const std::string& host, int port, const std::
   return o;
 }
 
-// A loopback port that nothing listens on: bound once to get it, then freed.
-int refusingPort()
-{
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof addr;
-  ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &length);
-  ::close(fd);
-  return ntohs(addr.sin_port);
-}
-
 // The connection failure of `options`, checked for what every failure shares.
 EDatabaseError failureOf(const plat::PgConnectOptions& options)
 {
@@ -69,7 +56,7 @@ void expectContains(const EDatabaseError& e, const std::string& part)
 TEST(PgConnect, FailuresKeepLibpqsWording)
 {
   const auto server = testsupport::testServer();
-  expectContains(failureOf(optionsFor("127.0.0.1", refusingPort(), "postgres")),
+  expectContains(failureOf(optionsFor("127.0.0.1", testsupport::refusingPort(), "postgres")),
                  "Connection refused");
   expectContains(failureOf(optionsFor(server.host, server.port, "no_such_db")),
                  "database \"no_such_db\" does not exist");

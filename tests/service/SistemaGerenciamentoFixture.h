@@ -18,6 +18,7 @@
 #include "support/ManualClock.h"
 #include "support/PgTestDatabase.h"
 #include "support/ScopedRoot.h"
+#include "support/PgRows.h"
 
 #include <algorithm>
 #include <chrono>
@@ -30,7 +31,7 @@
 
 namespace sgtest {
 
-using Rows = std::vector<std::vector<std::string>>;
+using testsupport::Rows;
 
 /// What the injected process ending throws instead of ending the test program.
 struct ProcessoEncerrado
@@ -168,24 +169,8 @@ protected:
     return o;
   }
 
-  Rows rows(const std::string& sql)
-  {
-    const auto r = conn.exec(sql);
-    Rows out;
-    for (int i = 0; i < r.rowCount(); ++i) {
-      auto& row = out.emplace_back();
-      for (int c = 0; c < r.columnCount(); ++c) {
-        row.push_back(r.isNull(i, c) ? "<null>" : r.asText(i, c));
-      }
-    }
-    return out;
-  }
-
-  std::string scalar(const std::string& sql)
-  {
-    const auto all = rows(sql);
-    return all.empty() ? "<none>" : all.front().front();
-  }
+  Rows rows(const std::string& sql) { return testsupport::rows(conn, sql); }
+  std::string scalar(const std::string& sql) { return testsupport::scalar(conn, sql); }
 
   void clearLog()
   {

@@ -35,6 +35,7 @@ using testsupport::logMessages;
 using testsupport::logMessagesStartingWith;
 
 #include "SistemaGerenciamentoFixture.h"
+#include "support/NetPorts.h"
 
 namespace {
 
@@ -619,20 +620,6 @@ TEST_F(SistemaGerenciamentoTest, OneInstanceForEveryThreadAndTheDeviceTable)
             (std::vector<std::string>{ "SistemaGerenciamento - ValidaEstrutura - falha " }));
 }
 
-// A loopback port that nothing listens on.
-int refusingPort()
-{
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof addr;
-  ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &length);
-  ::close(fd);
-  return ntohs(addr.sin_port);
-}
-
 TEST_F(SistemaGerenciamentoTest, InstanceOpensItsOwnConnectionOrEndsTheProcess)
 {
   UtilsDBAmbiente db;
@@ -642,7 +629,7 @@ TEST_F(SistemaGerenciamentoTest, InstanceOpensItsOwnConnectionOrEndsTheProcess)
   const std::string ini = "Services/ZelvaroMovipagIntegracao/Conf/ZelvaroMovipagIntegracao.ini";
 
   root.write(ini,
-             "[BANCO DE DADOS]\r\nIP=127.0.0.1\r\nPORTA=" + std::to_string(refusingPort()) +
+             "[BANCO DE DADOS]\r\nIP=127.0.0.1\r\nPORTA=" + std::to_string(testsupport::refusingPort()) +
                "\r\nNOME_BASE=" + s_db->name() + "\r\n");
   EXPECT_THROW(TSistemaGerenciamento::Instancia(), ProcessoEncerrado);
   EXPECT_EQ(encerramentos, 1);
