@@ -5,6 +5,7 @@
 // fuellings that transactions match.
 
 #include "foundation/ucGlobal.h"
+#include "foundation/ucLogs.h"
 #include "platform/CommandLine.h"
 #include "platform/PgConnection.h"
 #include "service/ucMovipagPistaDao.h"
@@ -18,6 +19,20 @@
 #include <vector>
 
 namespace servicotest {
+
+/// The process state a service start finds: direct log writer, no arguments,
+/// the descriptor filled, the service's name known and no run registered.
+inline void processoDeServicoNovo()
+{
+  FinalizaLogRapido();
+  LogRapidoAtivo = false;
+  plat::setArguments({});
+  if (!Aplicacao) {
+    InicializaVariaveis();
+  }
+  Aplicacao->AppDef.ServiceName = "ServicoMovipag";
+  Aplicacao->CodigoRegistroSistema = 0;
+}
 
 inline plat::PgConnection conectar(const testsupport::PgTestDatabase& db,
                                    const std::string& aplicacao = "test_service")

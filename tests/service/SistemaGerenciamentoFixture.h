@@ -5,6 +5,8 @@
 // exception, and a fake of the maker's web service that the device
 // registration talks to.
 
+#include "ServicoTestSupport.h"
+
 #include "foundation/ucGlobal.h"
 #include "foundation/ucLogs.h"
 #include "foundation/ucUtilsDB.h"
@@ -76,16 +78,9 @@ protected:
 
   void SetUp() override
   {
-    FinalizaLogRapido();
-    LogRapidoAtivo = false;
-    plat::setArguments({});
-    if (!Aplicacao) {
-      InicializaVariaveis();
-    }
+    servicotest::processoDeServicoNovo();
     Aplicacao->AppDef.InternalName = "ZelvaroMovipagIntegracao";
     Aplicacao->AppDef.FileVersion = "26.04.1.1";
-    Aplicacao->AppDef.ServiceName = "ServicoMovipag";
-    Aplicacao->CodigoRegistroSistema = 0;
     Aplicacao->UsaCodigoClienteNovo = false;
 
     std::filesystem::create_directories(root.file("proc"));

@@ -3,6 +3,7 @@
 // database and the fake integration web service.
 
 #include "EstacaoServico.h"
+#include "ServicoTestSupport.h"
 #include "foundation/ucGlobal.h"
 #include "foundation/ucLogs.h"
 #include "foundation/ucUtilsDB.h"
@@ -118,14 +119,7 @@ protected:
 
   void SetUp() override
   {
-    FinalizaLogRapido();
-    LogRapidoAtivo = false;
-    plat::setArguments({});
-    if (!Aplicacao) {
-      InicializaVariaveis();
-    }
-    Aplicacao->AppDef.ServiceName = "ServicoMovipag";
-    Aplicacao->CodigoRegistroSistema = 0;
+    servicotest::processoDeServicoNovo();
 
     servicoteste::configuraEstacao(root, *s_db, fake);
     s_db->exec("DELETE FROM abastecimento_pre_pago; DELETE FROM sistema_registro; "
