@@ -110,11 +110,34 @@ std::string QuotedSql(std::string_view text);
 /// nullopt for the columns that are not read (bytea and other types).
 std::optional<Variant> FieldValue(const plat::PgResult& result, int row, int column, bool trimText);
 
-/// Fills the mapped properties of `obj` from `row` of `result` (a row past the
-/// end gives empty values). A column the result lacks is skipped. A value
-/// that does not fit its property is logged ("<class> - ConversaoField: <col>
-/// Erro: <message>" through GravaLogErro, unless Silent) and given as its
-/// trimmed text instead; a failure of that is logged the same way and raised.
+/// The mapped columns of an entity class resolved against the columns of one
+/// result, once: reading many rows then costs no name look-up per row. The
+/// result must outlive the reader.
+class RowReader
+{
+public:
+  RowReader(const EntityClass& cls, const plat::PgResult& result);
+
+  /// Fills the mapped properties of `obj` from `row` (a row past the end gives
+  /// empty values). A column the result lacks is skipped. A value that does
+  /// not fit its property is logged ("<class> - ConversaoField: <col> Erro:
+  /// <message>" through GravaLogErro, unless Silent) and given as its trimmed
+  /// text instead; a failure of that is logged the same way and raised.
+  void Fill(TGenericEntity& obj, int row, ConversionLog log) const;
+
+private:
+  struct Column
+  {
+    const PropertyInfo* prop;
+    const std::string* name; ///< the FieldName, for the log
+    int index;
+    plat::PgType type;
+  };
+  const plat::PgResult& m_result;
+  std::vector<Column> m_columns;
+};
+
+/// RowReader(cls, result).Fill(obj, row, log), for a single row.
 void FillFromRow(const EntityClass& cls,
                  TGenericEntity& obj,
                  const plat::PgResult& result,
@@ -227,8 +250,11 @@ public:
       executaNativa(ConverteClasse ? UtilsSQL::ConverteClasseToSQL(pConsulta) : pConsulta);
     std::vector<std::unique_ptr<T>> list;
     list.reserve(static_cast<std::size_t>(r.rowCount()));
+    const data::RowReader reader(T::ClassInfo(), r);
     for (int row = 0; row < r.rowCount(); ++row) {
-      list.push_back(desmontaObj(r, row));
+      auto obj = CreateInstance();
+      reader.Fill(*obj, row, data::ConversionLog::Log);
+      list.push_back(std::move(obj));
     }
     return list;
   }
