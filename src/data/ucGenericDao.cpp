@@ -126,22 +126,6 @@ void dropLast(std::string& text)
 
 } // namespace
 
-std::string QuotedSql(std::string_view text)
-{
-  if (text.find('\0') != std::string_view::npos) {
-    throw EInvalidSqlValue("Texto com caractere NUL não pode ser gravado no banco");
-  }
-  std::string out = "'";
-  for (char c : text) {
-    out += c;
-    if (c == '\'') {
-      out += '\'';
-    }
-  }
-  out += '\'';
-  return out;
-}
-
 std::string GetValueSql(const PropertyInfo& prop,
                         const TGenericEntity& obj,
                         bool comma,

@@ -8,6 +8,7 @@
 // data, so they can be tested without a database; TGenericDAO<T> runs them.
 
 #include "data/EntityClass.h"
+#include "data/SqlTexto.h"
 #include "data/ValueConversion.h"
 #include "data/Variant.h"
 #include "data/ucEntity.h"
@@ -26,10 +27,6 @@
 #include <vector>
 
 namespace data {
-
-/// A value that no SQL literal can carry (a float that is NaN or infinite, a
-/// text holding a NUL character).
-PLAT_DECLARE_EXCEPTION(EInvalidSqlValue, PlatException);
 
 /// A generated UPDATE or DELETE that would touch every row of its table
 /// because the entity has no key column.
@@ -98,10 +95,6 @@ std::string ListarFieldsTabela(const EntityClass& cls,
 /// Runs the entity's GeneratedQry (logging "SQL-GETKEY: " + query in debug
 /// mode) and gives its first value as text; "" without a GeneratedQry or row.
 std::string GetKeyGenerateValue(const EntityClass& cls, plat::PgConnection& conexao);
-
-/// `text` as an SQL string literal: in single quotes, inner quotes doubled.
-/// Throws EInvalidSqlValue for a NUL character.
-std::string QuotedSql(std::string_view text);
 
 /// The value of a field as the rows are read: null for NULL or a row past the
 /// end; Booleans; integers (int2, int4, int8); floats (numeric, float4,
