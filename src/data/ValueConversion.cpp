@@ -60,6 +60,8 @@ const char* targetTypeName(const PropertyInfo& prop)
       return "Boolean";
     case TypeKind::Bytes:
       return "Array of Byte";
+    case TypeKind::Object:
+      return "Object";
   }
   return "Unknown";
 }
@@ -479,6 +481,8 @@ std::string PropertyValueToText(const PropertyInfo& prop, const PropertyValue& v
         return v ? "True" : "False";
       } else if constexpr (std::is_same_v<V, TBytes>) {
         return std::string(v.begin(), v.end());
+      } else if constexpr (std::is_same_v<V, TObjectRef>) {
+        return std::string();
       } else {
         return dateTimeToText(v.value);
       }
@@ -511,6 +515,8 @@ PropertyValue ZeroValue(const PropertyInfo& prop)
       return false;
     case TypeKind::Bytes:
       return TBytes();
+    case TypeKind::Object:
+      return TObjectRef();
   }
   return std::int32_t{ 0 };
 }
@@ -628,6 +634,7 @@ PropertyValue ConvertForProperty(const PropertyInfo& prop, const Variant& value)
       castError(value, prop);
     }
     case TypeKind::Bytes:
+    case TypeKind::Object:
       castError(value, prop);
   }
   castError(value, prop);

@@ -194,6 +194,8 @@ std::string GetValueSql(const PropertyInfo& prop,
     case TypeKind::Bytes: {
       return "decode('" + base64Mime(std::get<TBytes>(value)) + "', 'base64') " + sep;
     }
+    case TypeKind::Object:
+      break;
   }
   throw plat::Exception("Type not Supported");
 }
@@ -412,7 +414,8 @@ RowReader::RowReader(const EntityClass& cls, const plat::PgResult& result)
       if (a.Kind != AttributeKind::FieldName) {
         continue;
       }
-      const int column = result.findColumn(a.Name);
+      // An object reference is never read from a row.
+      const int column = prop.Kind == TypeKind::Object ? -1 : result.findColumn(a.Name);
       if (column >= 0) {
         m_columns.push_back({ &prop, &a.Name, column, result.columnType(column) });
       }
