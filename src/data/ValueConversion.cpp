@@ -405,6 +405,16 @@ std::string FormatDiaMesAno(double days)
   return plat::formatDateTime("dd" + d + "mm" + d + "yyyy", days);
 }
 
+std::string DateToStr(double days)
+{
+  const plat::FormatSettings::Values s = plat::formatSettings().get();
+  std::string pattern;
+  for (const char c : s.shortDateFormat) {
+    pattern += c == '/' ? quotedSeparator(s.dateSeparator) : std::string(1, c);
+  }
+  return plat::formatDateTime(pattern, days);
+}
+
 std::string FormatHora(double days)
 {
   const std::string t = quotedSeparator(plat::formatSettings().timeSeparator());

@@ -57,6 +57,9 @@ std::string FormatDiaMesAnoHora(double days);
 std::string FormatDiaMesAno(double days);
 /// "hh:nn:ss" with the process's time separator.
 std::string FormatHora(double days);
+/// The date in the process's short date format, each "/" of the format
+/// written as the process's date separator.
+std::string DateToStr(double days);
 
 /// Removes the characters up to and including the blank (control characters
 /// and blanks) at both ends.

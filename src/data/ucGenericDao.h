@@ -287,6 +287,16 @@ public:
   /// Runs `pQry` unchanged, logging nothing.
   plat::PgResult executaNativa(const std::string& pQry) { return conexao.exec(pQry); }
 
+  /// Runs `pQry` unchanged but for its named parameters (":PLACA"), which run
+  /// as $1, $2... bound to `valores`; logs nothing. Returns the rows (or the
+  /// count of rows a command affected).
+  plat::PgResult executaComParametros(const std::string& pQry,
+                                      const data::ValoresParametros& valores)
+  {
+    const data::SqlParametrizado sql = data::ParametrosNomeados(pQry);
+    return conexao.exec(sql.Sql, data::ValoresNaOrdem(sql, valores));
+  }
+
   /// The first column of the first row of class SQL `pQry`; null without a row.
   data::Variant getConteudoCampo(const std::string& pQry)
   {
