@@ -135,7 +135,7 @@ inline std::string diferencasMapeadas(const data::EntityClass& cls,
 
 /// Insert, read by key, update every other column, read, delete, read: every
 /// mapped column goes to the table and comes back. `ajusta` may fix values
-/// the table constrains before the insert.
+/// the table constrains before the insert and the update.
 template<typename Dao, typename T>
 void idaEVolta(plat::PgConnection& conn, const std::function<void(T&)>& ajusta = {})
 {
@@ -167,6 +167,9 @@ void idaEVolta(plat::PgConnection& conn, const std::function<void(T&)>& ajusta =
   EXPECT_EQ(diferencasMapeadas(cls, obj, *lido), "") << cls.ClassName << " after insert";
 
   preencheMapeadas(cls, obj, true, false);
+  if (ajusta) {
+    ajusta(obj);
+  }
   ASSERT_TRUE(dao.alterar(obj)) << cls.ClassName;
   lido = dao.Read(valorChave(obj));
   EXPECT_EQ(diferencasMapeadas(cls, obj, *lido), "") << cls.ClassName << " after update";
