@@ -147,9 +147,11 @@ void idaEVolta(plat::PgConnection& conn, const std::function<void(T&)>& ajusta =
     ajusta(obj);
   }
   ASSERT_TRUE(dao.incluir(obj)) << cls.ClassName;
+  // Read looks up by the first key column.
   const data::PropertyInfo* propChave = nullptr;
   for (const auto& p : cls.Properties) {
-    if (ehChave(cls, p)) {
+    const data::TAttribute* campo = p.first(data::AttributeKind::FieldName);
+    if (campo && campo->Name == cls.firstName(data::AttributeKind::KeyField)) {
       propChave = &p;
       break;
     }

@@ -7,6 +7,7 @@
 #include "data/ucVendaDao.h"
 #include "data/ucVendaEndereco.h"
 #include "data/ucVendaEnderecoDao.h"
+#include "data/ucVendaItem.h"
 #include "platform/Exception.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,7 @@ TEST_F(VendaDb, RoundTripsOfSaleAndAddress)
 {
   catalogo::idaEVolta<TVendaDao, TVenda>(conn);
   catalogo::idaEVolta<TVendaEnderecoDao, TVendaEndereco>(conn);
+  catalogo::idaEVolta<TGenericDAO<TVendaItem>, TVendaItem>(conn);
 }
 
 TEST_F(VendaDb, ZeroInvoiceIsNullAndOnlyMappedColumnsAreRead)
