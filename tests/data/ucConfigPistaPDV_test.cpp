@@ -164,7 +164,8 @@ TEST(TConfigPistaPDV, NumbersFollowTheirRowAndNeverWrap)
          Inteiro{ "PDV_CASAS_DECIMAIS_IMP_CUPOM", "4", "CasasDecmaisImpressaoCupom", "3" },
          Inteiro{ "PDV_CASAS_DECIMAIS_IMP_CUPOM", "3", "CasasDecmaisImpressaoCupom", "3" },
          Inteiro{ "PDV_CASAS_DECIMAIS_IMP_CUPOM", "x", "CasasDecmaisImpressaoCupom", "3" },
-         Inteiro{ "PDV_CASAS_DECIMAIS_IMP_CUPOM", "-99999999999", "CasasDecmaisImpressaoCupom", "3" },
+         Inteiro{
+           "PDV_CASAS_DECIMAIS_IMP_CUPOM", "-99999999999", "CasasDecmaisImpressaoCupom", "3" },
          Inteiro{ "QTDE_TURNO", "4", "QuantidadeDeTurnos", "4" },
          Inteiro{ "QTDE_TURNO", "4a", "QuantidadeDeTurnos", "0" },
          Inteiro{ "QTDE_TURNO", "99999999999", "QuantidadeDeTurnos", "0" },
@@ -189,7 +190,8 @@ TEST(TConfigPistaPDV, NumbersFollowTheirRowAndNeverWrap)
          Inteiro{ "PDV_QTDE_ABAST_CUPOM", "4", "NumeroAbastCupom", "4" },
          Inteiro{ "PDV_CODIGO_FILIAL", "12", "CodigoFilial", "12" },
          Inteiro{ "TEMPO_ENVIO_AUTOMATICO_NFCE", "2", "TEMPO_ENVIO_AUTOMATICO_NFCE", "120000" },
-         Inteiro{ "TEMPO_ENVIO_AUTOMATICO_NFCE", "35791", "TEMPO_ENVIO_AUTOMATICO_NFCE", "2147460000" },
+         Inteiro{
+           "TEMPO_ENVIO_AUTOMATICO_NFCE", "35791", "TEMPO_ENVIO_AUTOMATICO_NFCE", "2147460000" },
          Inteiro{ "CENTRO_CUSTO", "01", "CentroDeCusto", "01" },
          Inteiro{ "BICOS_BAIXA_ABAST_AUTOMATICO", "1;2", "BicoBaixaAutomatico", "1;2" },
          Inteiro{ "PDV_LOGIN_CARTAO_IDENTIFID_PORTA", "COM3", "LoginCartaoIdentifidPorta", "COM3" },
@@ -317,9 +319,10 @@ TEST_F(ConfigPistaDb, PacketOfOneTerminalInKeyOrder)
     ('007', 'PAY', 'PAY_CHAVE_STONE', '', ''),
     ('008', 'PDV', 'PDV_TOUCH', 'NAO', 'NAO'))");
   const auto json = pacote(7);
-  EXPECT_EQ(jsondom::compact(json),
-            R"({"CAM":["CHARRUA_URL","NFCE_SERIE","PAY_CHAVE_STONE","PDV_TOUCH","TEF_NUMERO_TERMINAL"],)"
-            R"("DAD":["a\"b\\c'd","1","","SIM","T1"]})");
+  EXPECT_EQ(
+    jsondom::compact(json),
+    R"({"CAM":["CHARRUA_URL","NFCE_SERIE","PAY_CHAVE_STONE","PDV_TOUCH","TEF_NUMERO_TERMINAL"],)"
+    R"("DAD":["a\"b\\c'd","1","","SIM","T1"]})");
 }
 
 TEST_F(ConfigPistaDb, TerminalWithoutRowsGivesNullArrays)

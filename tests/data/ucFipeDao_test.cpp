@@ -27,12 +27,14 @@ TEST_F(FipeDb, KeyFromTheSequenceUnlessTheInsertKeepsTheCallers)
   g.set_fip_ds_placa("XYZ9A87");
   ASSERT_TRUE(dao.incluir(g, false, "fip_cd_fipe"));
   EXPECT_EQ(g.fip_cd_fipe(), 7);
-  EXPECT_EQ(scalar("select string_agg(fip_cd_fipe::text, ',' order by fip_cd_fipe) from fipe"), "7,40");
+  EXPECT_EQ(scalar("select string_agg(fip_cd_fipe::text, ',' order by fip_cd_fipe) from fipe"),
+            "7,40");
 
   EXPECT_EQ(dao.consultarPorPlaca("ABC1D23")->fip_js_dados(), R"({"marca":"X"})");
   EXPECT_EQ(dao.consultarPorPlaca("NAO1234")->fip_cd_fipe(), 0);
   EXPECT_EQ(dao.consultarPorPlaca("' or ''='")->fip_cd_fipe(), 0);
-  EXPECT_EQ(TFipeDao::SqlConsultarPorPlaca("A'B"), " SELECT * FROM TFipe WHERE fip_ds_placa = 'A''B'");
+  EXPECT_EQ(TFipeDao::SqlConsultarPorPlaca("A'B"),
+            " SELECT * FROM TFipe WHERE fip_ds_placa = 'A''B'");
 }
 
 TEST_F(FipeDb, RoundTripsOfVehicleAndTaxTable)

@@ -29,8 +29,10 @@ TEST(TPdv, MappingAsDeclared)
   EXPECT_EQ(cls.Properties.size(), 25u);
   EXPECT_EQ(cls.FindProperty("pdv_cd_br_vibra")->first(data::AttributeKind::FieldName)->Name,
             "pdv_ds_br_vibra");
-  for (const char* segredo :
-       { "pdv_ds_client_secret", "pdv_ds_token_ipp", "pdv_ds_session_code", "pdv_ds_token_sanvitron" }) {
+  for (const char* segredo : { "pdv_ds_client_secret",
+                               "pdv_ds_token_ipp",
+                               "pdv_ds_session_code",
+                               "pdv_ds_token_sanvitron" }) {
     EXPECT_TRUE(cls.FindProperty(segredo)->has(data::AttributeKind::Secret)) << segredo;
   }
 }

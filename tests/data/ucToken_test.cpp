@@ -28,8 +28,9 @@ TEST(TToken, PropertiesAndJson)
   t.set_OperadorCodigo("00010");
   t.set_TOK_CD_PDV(3);
   t.set_isPdvEspelho(true);
-  EXPECT_EQ(t.ToJson(), R"({"OPERADORCODIGO":"00010","TOK_CD_PDV":3,"ISPDVESPELHO":true,)"
-                        R"("ISCLICODNOVO":false})");
+  EXPECT_EQ(t.ToJson(),
+            R"({"OPERADORCODIGO":"00010","TOK_CD_PDV":3,"ISPDVESPELHO":true,)"
+            R"("ISCLICODNOVO":false})");
 }
 
 } // namespace

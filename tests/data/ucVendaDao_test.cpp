@@ -14,7 +14,8 @@ using plat::TDateTime;
 
 bool terminaCom(const std::string& texto, const std::string& fim)
 {
-  return texto.size() >= fim.size() && texto.compare(texto.size() - fim.size(), fim.size(), fim) == 0;
+  return texto.size() >= fim.size() &&
+         texto.compare(texto.size() - fim.size(), fim.size(), fim) == 0;
 }
 
 std::vector<std::string> referencias(const TVendaDao::ListaVendas& l)
@@ -65,11 +66,12 @@ TEST(TVendaDao, OdometerTexts)
                "SELECT COALESCE(PEDIDO.KM,0) FROM PEDIDO WHERE PEDIDO.PLACA    =   'ABC1234'  AND "
                "PEDIDO.SITU IS NULL AND ven_ts_venda < (SELECT P.ven_ts_venda  FROM PEDIDO P  "
                "WHERE P.codi=  'V''2'  ) order by ven_ts_venda desc  limit 1 " },
-         Caso{ true,
-               "",
-               "SELECT COALESCE(PEDIDO.KM,0) FROM PEDIDO WHERE PEDIDO.PLACA    =   'ABC1234'AND SITU "
-               "IS NULL AND ven_ts_venda < (SELECT P.ven_ts_venda  FROM PEDIDO P  WHERE P.codi=  ''  "
-               ") order by ven_ts_venda desc  limit 1 " },
+         Caso{
+           true,
+           "",
+           "SELECT COALESCE(PEDIDO.KM,0) FROM PEDIDO WHERE PEDIDO.PLACA    =   'ABC1234'AND SITU "
+           "IS NULL AND ven_ts_venda < (SELECT P.ven_ts_venda  FROM PEDIDO P  WHERE P.codi=  ''  "
+           ") order by ven_ts_venda desc  limit 1 " },
        }) {
     EXPECT_EQ(c.anterior ? TVendaDao::SqlGetKmAnterior("ABC1234", c.venda)
                          : TVendaDao::SqlGetKmAnteriorVeiculo("ABC1234", c.venda),
@@ -83,8 +85,8 @@ TEST(TVendaDao, ListingTexts)
   const TDateTime d1{ catalogo::dia(2025, 3, 1) };
   const TDateTime d2{ catalogo::dia(2025, 3, 9) };
   const std::string rps = TVendaDao::SqlConsultaRPS("", "", "", "", "", {}, {});
-  EXPECT_TRUE(terminaCom(
-    rps, "FECHACAIXA.TURNO WHERE PEDIDO.VEN_DS_MODELO = 'SE'  ORDER BY VEN_TS_VENDA "))
+  EXPECT_TRUE(
+    terminaCom(rps, "FECHACAIXA.TURNO WHERE PEDIDO.VEN_DS_MODELO = 'SE'  ORDER BY VEN_TS_VENDA "))
     << rps;
   struct Caso
   {
@@ -99,21 +101,56 @@ TEST(TVendaDao, ListingTexts)
     const char* sat;
   };
   for (const Caso& c : {
-         Caso{ "A", "", "", "", "", {}, {}, " AND PEDIDO.SITU IS NULL ",
+         Caso{ "A",
+               "",
+               "",
+               "",
+               "",
+               {},
+               {},
+               " AND PEDIDO.SITU IS NULL ",
                " AND PEDIDO.SITU IS NULL  AND COALESCE(sat_cd_numero, 0) > 0  " },
-         Caso{ "C", "", "", "", "", {}, {}, " AND PEDIDO.SITU = 'X' ",
+         Caso{ "C",
+               "",
+               "",
+               "",
+               "",
+               {},
+               {},
+               " AND PEDIDO.SITU = 'X' ",
                " AND PEDIDO.SITU = 'X'  AND COALESCE(sat_cd_numero, 0) > 0  " },
-         Caso{ "N", "", "", "", "", {}, {}, "",
+         Caso{ "N",
+               "",
+               "",
+               "",
+               "",
+               {},
+               {},
+               "",
                " AND (PEDIDO.SITU IS NULL) and (VEN_CD_VENDA IS NULL) and COALESCE(sat_cd_numero, "
                "0) = 0  " },
-         Caso{ "T", "abc", "a'b", "0'1", "07", d1, d2,
-               " AND PEDIDO.PDV = '0''1' AND PEDIDO.VENDEDOR = '07' AND PEDIDO.DTFISCAL >= "
-               "'01/03/2025'  AND PEDIDO.DTFISCAL <= '09/03/2025'  AND PEDIDO.CUPOM like '%0%' AND "
-               "CLIENTES.CLI_NOME_A ILIKE '%a''b%'",
-               " AND COALESCE(sat_cd_numero, 0) > 0   AND PEDIDO.PDV = '0''1' AND PEDIDO.VENDEDOR = "
-               "'07' AND PEDIDO.DTFISCAL >= '01/03/2025'  AND PEDIDO.DTFISCAL <= '09/03/2025'  AND "
-               "PEDIDO.CUPOM like '%0%' AND CLIENTES.CLI_NOME_A ilike '%a''b%'" },
-         Caso{ "", "42", "", "", "", TDateTime{ -1 }, TDateTime{ 0 }, " AND PEDIDO.CUPOM like '%42%'",
+         Caso{
+           "T",
+           "abc",
+           "a'b",
+           "0'1",
+           "07",
+           d1,
+           d2,
+           " AND PEDIDO.PDV = '0''1' AND PEDIDO.VENDEDOR = '07' AND PEDIDO.DTFISCAL >= "
+           "'01/03/2025'  AND PEDIDO.DTFISCAL <= '09/03/2025'  AND PEDIDO.CUPOM like '%0%' AND "
+           "CLIENTES.CLI_NOME_A ILIKE '%a''b%'",
+           " AND COALESCE(sat_cd_numero, 0) > 0   AND PEDIDO.PDV = '0''1' AND PEDIDO.VENDEDOR = "
+           "'07' AND PEDIDO.DTFISCAL >= '01/03/2025'  AND PEDIDO.DTFISCAL <= '09/03/2025'  AND "
+           "PEDIDO.CUPOM like '%0%' AND CLIENTES.CLI_NOME_A ilike '%a''b%'" },
+         Caso{ "",
+               "42",
+               "",
+               "",
+               "",
+               TDateTime{ -1 },
+               TDateTime{ 0 },
+               " AND PEDIDO.CUPOM like '%42%'",
                " AND COALESCE(sat_cd_numero, 0) > 0   AND PEDIDO.CUPOM like '%42%'" },
        }) {
     const std::string fim = " ORDER BY VEN_TS_VENDA ";
@@ -135,7 +172,8 @@ TEST(TVendaDao, TextsWithOptionalPieces)
   EXPECT_TRUE(terminaCom(TVendaDao::SqlGetItensVendaGestaoClubPetroFidelidade("u", false),
                          "where      ped.ven_ds_uuid = 'u'   and  vei.idabast is  null"));
   std::string esperado = TVendaDao::SqlGetVendaPendenteClubPetroFidelidade(true);
-  EXPECT_TRUE(terminaCom(esperado, "and ven.situ is null   order by ven.ven_ts_venda desc limit 100 "));
+  EXPECT_TRUE(
+    terminaCom(esperado, "and ven.situ is null   order by ven.ven_ts_venda desc limit 100 "));
   esperado.insert(esperado.find("  order by"),
                   "  and exists ( select 1 from itemped i where i.pedido = ven.codi and i.idabast "
                   "is null) ");
@@ -149,12 +187,13 @@ TEST(TVendaDao, TextsWithOptionalPieces)
   EXPECT_EQ(TVendaDao::SqlNumeroCupomPorModelo("65"),
             "SELECT\tCOALESCE(max(cast(pedido.cupom as integer)),1) + 1 AS CUPOM FROM PEDIDO where "
             "ven_ds_modelo = '65'");
-  EXPECT_EQ(TVendaDao::SqlGetSomaLitrosPlacaUltimosDiasParametrizados(
-              3, TDateTime{ catalogo::dia(2025, 3, 10, 8) }),
-            " select sum(iped.quant) as quantidade from pedido ped  inner join itemped iped on "
-            "iped.pedido  = ped.codi  inner join abastecimentos abt on abt.controle = iped.idabast  "
-            "where ped.placa = :PLACA and ped.dtfiscal >='07/03/2025' and (ped.situ <>'X' or "
-            "ped.situ is null) ");
+  EXPECT_EQ(
+    TVendaDao::SqlGetSomaLitrosPlacaUltimosDiasParametrizados(
+      3, TDateTime{ catalogo::dia(2025, 3, 10, 8) }),
+    " select sum(iped.quant) as quantidade from pedido ped  inner join itemped iped on "
+    "iped.pedido  = ped.codi  inner join abastecimentos abt on abt.controle = iped.idabast  "
+    "where ped.placa = :PLACA and ped.dtfiscal >='07/03/2025' and (ped.situ <>'X' or "
+    "ped.situ is null) ");
   TVenda v;
   v.set_ven_ds_referencia("V1");
   v.set_ven_bl_sinapseapis(true);
@@ -375,17 +414,17 @@ TEST_F(VendaDaoDb, StatusUpdates)
   dao.atualizaStatusIntegracaoXodoApp(2);
   conn.exec("update pedido set codi = '4' where codi = 'V4'");
   EXPECT_EQ(dao.setCpfCnpjVendaFidelidade("111", "55"), "");
-  EXPECT_EQ(rows("select codi, ven_bl_integracao_agrisal, ven_bl_integracao_farol, "
-                 "ven_bl_integracao_clubpetro, ven_ds_global_id_club_petro, "
-                 "ven_bl_cancelada_clubpetro, ven_tx_integracao_fidelidade_clubpetro, "
-                 "ven_fl_integracao_marka, ven_fl_integracao_mercafacil, ven_bl_sinapseapis, "
-                 "ven_ds_identificacao_fidelidade from pedido order by codi"),
-            (testsupport::Rows{
-              { "4", "f", "f", "f", "<null>", "f", "<null>", "N", "N", "f", "111" },
-              { "V1", "f", "t", "t", "<null>", "f", "{\"ok\":true}", "S", "E", "t",
-                "123.456.789-01" },
-              { "V2", "t", "f", "t", "G'2", "f", "<null>", "E", "N", "f", "<null>" },
-              { "V3", "f", "f", "f", "<null>", "t", "<null>", "N", "S", "f", "98765432100" } }));
+  EXPECT_EQ(
+    rows("select codi, ven_bl_integracao_agrisal, ven_bl_integracao_farol, "
+         "ven_bl_integracao_clubpetro, ven_ds_global_id_club_petro, "
+         "ven_bl_cancelada_clubpetro, ven_tx_integracao_fidelidade_clubpetro, "
+         "ven_fl_integracao_marka, ven_fl_integracao_mercafacil, ven_bl_sinapseapis, "
+         "ven_ds_identificacao_fidelidade from pedido order by codi"),
+    (testsupport::Rows{
+      { "4", "f", "f", "f", "<null>", "f", "<null>", "N", "N", "f", "111" },
+      { "V1", "f", "t", "t", "<null>", "f", "{\"ok\":true}", "S", "E", "t", "123.456.789-01" },
+      { "V2", "t", "f", "t", "G'2", "f", "<null>", "E", "N", "f", "<null>" },
+      { "V3", "f", "f", "f", "<null>", "t", "<null>", "N", "S", "f", "98765432100" } }));
   EXPECT_EQ(scalar("select string_agg(controle::text, ',') from abastecimentos where "
                    "abt_bl_integracao_xodoapp"),
             "2");
@@ -470,10 +509,11 @@ TEST_F(VendaDaoDb, ListingTextsRunOnTheTables)
   EXPECT_EQ(rows(TVendaDao::SqlRetornaPagamentoPrazosCliente("' or ''='")).size(), 0u);
 
   EXPECT_EQ(rows(TVendaDao::SqlConsultaRPS("A", "", "", "", "", {}, {})).size(), 0u);
-  EXPECT_EQ(rows(TVendaDao::SqlConsultaRPS("C", "13", "consumidor", "001", "00002",
-                                           TDateTime{ catalogo::dia(2020, 1, 1) }, {}))
-              .size(),
-            1u);
+  EXPECT_EQ(
+    rows(TVendaDao::SqlConsultaRPS(
+           "C", "13", "consumidor", "001", "00002", TDateTime{ catalogo::dia(2020, 1, 1) }, {}))
+      .size(),
+    1u);
   const testsupport::Rows sat = rows(TVendaDao::SqlConsultaSAT("A", "", "", "", "", {}, {}));
   ASSERT_EQ(sat.size(), 1u);
   EXPECT_EQ(sat[0][2], "V2");

@@ -124,8 +124,9 @@ TEST_F(VendaDb, ZeroInvoiceIsNullAndOnlyMappedColumnsAreRead)
   v.set_ven_cd_nota_saida(0);
   v.set_ven_vl_venda(12.5);
   ASSERT_TRUE(dao.incluir(v));
-  EXPECT_EQ(scalar("select coalesce(ven_cd_nota_saida::text, 'NULO') from pedido where codi = 'V1'"),
-            "NULO");
+  EXPECT_EQ(
+    scalar("select coalesce(ven_cd_nota_saida::text, 'NULO') from pedido where codi = 'V1'"),
+    "NULO");
   conn.exec("update pedido set ven_cd_venda = 77 where codi = 'V1'");
   const auto lida = dao.Read(std::string("V1"));
   EXPECT_EQ(lida->ven_ds_referencia(), "V1");
