@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -74,6 +75,13 @@ public:
       while (::read(g_sinais[0], lixo, sizeof lixo) > 0) {
       }
       GravaLog("Configurador - sinal de parada recebido");
+      // Open boxes first: their loops must end for the window's to end.
+      while (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->close();
+        if (modal->isVisible()) {
+          break;
+        }
+      }
       janela.close();
     });
     struct sigaction acao {};
@@ -159,7 +167,7 @@ extern "C" int zelvaro_configurador(int argc, char** argv)
     ParadaPorSinal parada(janela);
     janela.show();
     ui::centraliza(janela);
-    codigo = QApplication::exec();
+    codigo = std::max(QApplication::exec(), janela.CodigoSaida());
     GravaLog("Configurador - encerrando");
     janela.hide();
     relogio.interrupt();

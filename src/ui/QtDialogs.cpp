@@ -1,6 +1,7 @@
 #include "ui/QtDialogs.h"
 
 #include "foundation/ucGlobal.h"
+#include "platform/Exception.h"
 #include "ui/QtMainThread.h"
 #include "ui/UiComum.h"
 
@@ -154,6 +155,9 @@ plat::DialogResult QtDialogs::messageBox(std::string_view text, std::string_view
 {
   DialogResult resposta = DialogResult::None;
   try {
+    if (m_mainThread.stopped()) {
+      throw plat::Exception("the windows are closed");
+    }
     m_mainThread.synchronize([&] {
       CaixaMensagem caixa = montaCaixa(text, caption, flags);
       caixa.caixa->exec();
@@ -173,6 +177,9 @@ bool QtDialogs::inputBox(std::string_view caption, std::string_view prompt, std:
 {
   bool confirmado = false;
   try {
+    if (m_mainThread.stopped()) {
+      throw plat::Exception("the windows are closed");
+    }
     m_mainThread.synchronize([&] {
       QInputDialog dialogo;
       dialogo.setWindowTitle(qs(caption));

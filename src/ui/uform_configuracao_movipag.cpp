@@ -213,6 +213,7 @@ void Tform_configuracao_movipag::FormShow()
   if (m_formShow) {
     return;
   }
+  GravaLog("Configurador Integracao Movipag - janela aberta");
   lblVersao->setText(plat::version::kFileVersion);
   lblVersao->adjustSize();
   m_formShow = true;
@@ -266,10 +267,12 @@ void Tform_configuracao_movipag::FormShow()
 void Tform_configuracao_movipag::VerificarServico()
 {
   if (m_ambiente.administrador && !m_ambiente.administrador()) {
+    GravaLog("Configurador - sem direitos de administrador");
     plat::dialogs().messageBox("O serviço " + m_ambiente.servico +
                                  " não está instalado.\r\nFavor executar como Administrador",
                                TituloAplicacao(),
                                plat::mb::Ok | plat::mb::IconError);
+    m_codigoSaida = 1;
     m_ambiente.encerraAplicacao(1);
     SetServicoInstalado(false);
     return;

@@ -106,6 +106,9 @@ public:
   QString Status() const;
   /// True while FormShow, a process, or a start or stop wait is under way.
   bool Ocupado() const;
+  /// The exit code the window asked for (1 without administrator rights), 0
+  /// when it asked for none.
+  int CodigoSaida() const { return m_codigoSaida; }
   /// The "Simular Leitura" workers alive (being created or running).
   std::size_t Trabalhadores() const;
 
@@ -140,6 +143,7 @@ private:
   bool m_pintado = false;
   bool m_formShow = false;
   bool m_esperando = false;
+  int m_codigoSaida = 0;
   std::unique_ptr<plat::PgConnection> FConexao;
   plat::LogTail m_log;
   QTimer m_espera;

@@ -32,8 +32,12 @@ public:
   /// One answer of a sequence.
   struct Reply
   {
+    Reply(std::string out, int code = 0, std::string err = {})
+      : output(std::move(out)), exitCode(code), errorOutput(std::move(err))
+    {
+    }
     std::string output;
-    int exitCode = 0;
+    int exitCode;
     std::string errorOutput;
   };
 
