@@ -100,6 +100,19 @@ TEST(Empresa, VerificaVersao)
     EXPECT_EQ(e.VerificaVersao("26.04.5.1"), c.resultado) << c.armazenada;
     EXPECT_EQ(e.unn_ds_versao_pdv(), c.depois) << c.armazenada;
   }
+  // By the numbers between the dots, not by all digits run together.
+  const Caso contra2605[] = {
+    { "26.04.10.1", true, "26.05.0.1" },
+    { "26.05.0.1", true, "26.05.0.1" },
+    { "26.05.0.10", false, "26.05.0.10" },
+    { "26.5", true, "26.05.0.1" },
+  };
+  for (const auto& c : contra2605) {
+    TEmpresa e;
+    e.set_unn_ds_versao_pdv(c.armazenada);
+    EXPECT_EQ(e.VerificaVersao("26.05.0.1"), c.resultado) << c.armazenada;
+    EXPECT_EQ(e.unn_ds_versao_pdv(), c.depois) << c.armazenada;
+  }
   TEmpresa letras;
   letras.set_unn_ds_versao_pdv("versao");
   EXPECT_THROW(letras.VerificaVersao("26.04.5.1"), plat::EConvertError);
@@ -115,6 +128,23 @@ TEST(Empresa, VerificaVersao)
   plat::setArguments(std::vector<std::string>{ "X", "DEBUG" }); // only the first counts
   EXPECT_FALSE(debug.VerificaVersao("26.04.5.1"));
   plat::setArguments(std::vector<std::string>{});
+}
+
+// In a process of its own, where nothing registered the entity classes: a
+// data-access object must not depend on its caller having done it.
+TEST(EmpresaDaoSemRegistro, ClassSqlWorksWithoutAnEarlierRegistration)
+{
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+    {
+      testsupport::PgTestDatabase db("empresa_sem_registro");
+      plat::PgConnection conexao = connectTo(db);
+      TEmpresaDao dao(conexao, false);
+      const auto r = dao.ConsultarDadosEmpresa();
+      std::exit(r.rowCount() == 1 && r.asInt32(0, 0) == 104233 ? 0 : 2);
+    },
+    testing::ExitedWithCode(0),
+    "");
 }
 
 class EmpresaDaoDb : public testing::Test
