@@ -124,7 +124,9 @@ bool TJsonConnection::TratarRetorno(TRestRequest& RestRequest)
   }
   const auto& response = *RestRequest.Response;
   const auto resposta = jsondom::parse(response.body);
-  const auto* ret = resposta ? jsondom::findNotNull(*resposta, membro::RET) : nullptr;
+  // A null "RET" is a member all the same: its text is no integer, which is an
+  // error, never the reply's acceptance.
+  const auto* ret = resposta ? jsondom::find(*resposta, membro::RET) : nullptr;
   if (ret != nullptr) {
     const int n = jsondom::toInt(*ret);
     const char* nomeMensagem = n == 1 ? membro::DET : (n == 0 || n == 3) ? membro::MEN : nullptr;
