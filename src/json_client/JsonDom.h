@@ -49,6 +49,12 @@ const Json& require(const Json& object, std::string_view name);
 /// name exists already. `object` must be an object.
 void append(Json& object, std::string name, Json value);
 
+/// The text of a JSON object (or of an array whose first element is an object)
+/// with the member `name`: `value` appended to that object; every other byte
+/// stays as it came, so numbers keep their written form. `text` must be valid
+/// JSON of that shape (EJSONException otherwise).
+std::string appendMemberToText(std::string_view text, std::string_view name, const Json& value);
+
 /// Removes the first member named exactly `name`; false when there is none.
 bool removeFirst(Json& object, std::string_view name);
 

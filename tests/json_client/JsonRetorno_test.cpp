@@ -295,12 +295,14 @@ TEST_F(ConnectionTest, BodyQuestionAppendsTheAnswerToThePacket)
     "POST", "/R/F", { question, question, FakeReply::json(200, R"({"RET":0})") });
 
   std::string retorno;
-  EXPECT_TRUE(connection.Requisitar(R"({"A":1})", "R", "F", retorno));
+  // Numbers go back as they were written.
+  EXPECT_TRUE(connection.Requisitar(R"({"A":1.10,"B":12345678901234567890123})", "R", "F", retorno));
   const auto sends = at("/R/F");
   ASSERT_EQ(sends.size(), 3u);
-  EXPECT_EQ(sends[1].body, R"({"A":1,"CONFIRMA":"S"})");
+  EXPECT_EQ(sends[1].body, R"({"A":1.10,"B":12345678901234567890123,"CONFIRMA":"S"})");
   // An earlier answer of the same name stays.
-  EXPECT_EQ(sends[2].body, R"({"A":1,"CONFIRMA":"S","CONFIRMA":"N"})");
+  EXPECT_EQ(sends[2].body,
+            R"({"A":1.10,"B":12345678901234567890123,"CONFIRMA":"S","CONFIRMA":"N"})");
   ASSERT_EQ(dialogs.boxes().size(), 2u);
   EXPECT_EQ(dialogs.boxes()[0].text, "Continua?");
   EXPECT_EQ(dialogs.boxes()[0].caption, "Brantix Automacao");
@@ -316,8 +318,8 @@ TEST_F(ConnectionTest, BodyQuestionToAnArrayGoesIntoItsFirstObject)
     "/R/F",
     { FakeReply::json(200, R"({"PER":"?","TAG":"T","CONFIG":4})"), FakeReply::json(200, "{}") });
   std::string retorno;
-  EXPECT_TRUE(connection.Requisitar(R"([{"A":1},{"B":2}])", "R", "F", retorno));
-  EXPECT_EQ(at("/R/F").at(1).body, R"([{"A":1,"T":"S"},{"B":2}])");
+  EXPECT_TRUE(connection.Requisitar(R"([{"A":1E2,"S":"}{\""},{"B":2}])", "R", "F", retorno));
+  EXPECT_EQ(at("/R/F").at(1).body, R"([{"A":1E2,"S":"}{\"","T":"S"},{"B":2}])");
   EXPECT_EQ(dialogs.boxes().at(0).flags, 4);
 
   server.clearRequests();
