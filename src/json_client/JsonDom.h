@@ -7,6 +7,7 @@
 // depth, and never throws.
 
 #include "platform/Exception.h"
+#include "platform/JsonPath.h"
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -19,7 +20,7 @@ namespace jsondom {
 using Json = nlohmann::ordered_json;
 
 /// Deepest nesting of objects and arrays read; a deeper text counts as no JSON.
-inline constexpr int kMaxDepth = 512;
+inline constexpr int kMaxDepth = plat::kMaxJsonDepth;
 
 using BaseException = plat::Exception;
 

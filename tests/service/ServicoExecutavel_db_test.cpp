@@ -243,3 +243,31 @@ TEST_F(ServicoExecutavelTest, AFailedStartSaysWhyAndWaitsForAStopInsteadOfRestar
             1);
   EXPECT_TRUE(contem(log, "ServicoMovipag - parada solicitada (SIGTERM)"));
 }
+
+TEST_F(ServicoExecutavelTest, ADeeplyNestedReplyIsAnErrorNotACrash)
+{
+  std::string profundo = R"({"mvpJsSaleData":{"transactionId":"venda-funda","x":)";
+  for (int i = 0; i < 100000; ++i) {
+    profundo += R"({"a":)";
+  }
+  profundo += "1" + std::string(100000, '}') + "}}";
+  fake.scriptAlways(sandbox::Call::Poll, testsupport::FakeReply::json(200, profundo));
+  ServiceProcess servico(exe, {});
+
+  // It ends itself as for any reply it cannot store: logged, spooled, no crash.
+  const auto fim = servico.wait(60s);
+  ASSERT_TRUE(fim.has_value()) << "the process did not end itself";
+  EXPECT_EQ(fim->signal, 0) << "killed by a signal";
+  EXPECT_EQ(fim->exitCode, 0);
+  const auto log = testsupport::logMessages(root);
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) {
+    return l.rfind("ServicoGerouException - EJsonError: Invalid JSON: nested deeper than 512", 0) ==
+           0;
+  }));
+  EXPECT_TRUE(contem(log, "Reinicia Processo!"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root.file("LOG/PDV")),
+                          std::filesystem::directory_iterator()),
+            1);
+  EXPECT_EQ(scalar("SELECT count(*) FROM movipag_pista"), "0");
+  EXPECT_TRUE(fake.readMarks().empty());
+}
