@@ -85,33 +85,25 @@ TEST(Empresa, VerificaVersao)
   struct Caso
   {
     const char* armazenada;
+    const char* controle;
     bool resultado;
     const char* depois;
   };
   const Caso casos[] = {
-    { "26.04.1.1", true, "26.04.5.1" },
-    { "26.04.5.1", true, "26.04.5.1" },
-    { "26.05.0.1", false, "26.05.0.1" },
-    { "", true, "26.04.5.1" },
+    { "26.04.1.1", "26.04.5.1", true, "26.04.5.1" },
+    { "26.04.5.1", "26.04.5.1", true, "26.04.5.1" },
+    { "26.05.0.1", "26.04.5.1", false, "26.05.0.1" },
+    { "", "26.04.5.1", true, "26.04.5.1" },
+    // By the numbers between the dots, not by all digits run together.
+    { "26.04.10.1", "26.05.0.1", true, "26.05.0.1" },
+    { "26.05.0.10", "26.05.0.1", false, "26.05.0.10" },
+    { "26.5", "26.05.0.1", true, "26.05.0.1" },
   };
   for (const auto& c : casos) {
     TEmpresa e;
     e.set_unn_ds_versao_pdv(c.armazenada);
-    EXPECT_EQ(e.VerificaVersao("26.04.5.1"), c.resultado) << c.armazenada;
-    EXPECT_EQ(e.unn_ds_versao_pdv(), c.depois) << c.armazenada;
-  }
-  // By the numbers between the dots, not by all digits run together.
-  const Caso contra2605[] = {
-    { "26.04.10.1", true, "26.05.0.1" },
-    { "26.05.0.1", true, "26.05.0.1" },
-    { "26.05.0.10", false, "26.05.0.10" },
-    { "26.5", true, "26.05.0.1" },
-  };
-  for (const auto& c : contra2605) {
-    TEmpresa e;
-    e.set_unn_ds_versao_pdv(c.armazenada);
-    EXPECT_EQ(e.VerificaVersao("26.05.0.1"), c.resultado) << c.armazenada;
-    EXPECT_EQ(e.unn_ds_versao_pdv(), c.depois) << c.armazenada;
+    EXPECT_EQ(e.VerificaVersao(c.controle), c.resultado) << c.armazenada << " " << c.controle;
+    EXPECT_EQ(e.unn_ds_versao_pdv(), c.depois) << c.armazenada << " " << c.controle;
   }
   TEmpresa letras;
   letras.set_unn_ds_versao_pdv("versao");
