@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -572,4 +573,5 @@ void Tform_configuracao_movipag::tmrLogTimer()
   }
   mmoLog->moveCursor(QTextCursor::End);
   mmoLog->ensureCursorVisible();
+  mmoLog->verticalScrollBar()->setValue(mmoLog->verticalScrollBar()->maximum());
 }
