@@ -7,6 +7,8 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <exception>
@@ -75,6 +77,20 @@ void ajustaRotulo(QWidget& rotulo, int left, int top, int width, int height)
 {
   const QSize pedido = rotulo.sizeHint();
   rotulo.setGeometry(left, top, std::max(width, pedido.width()), std::max(height, pedido.height()));
+}
+
+QWidget* paginaUnica(QWidget& janela, QTabWidget*& controle, const char* nomeControle,
+                     const char* nomePagina)
+{
+  controle = new QTabWidget(&janela);
+  controle->setObjectName(nomeControle);
+  controle->setGeometry(0, 0, janela.width(), janela.height());
+  controle->setDocumentMode(true);
+  controle->tabBar()->hide();
+  auto* pagina = new QWidget;
+  pagina->setObjectName(nomePagina);
+  controle->addTab(pagina, nomePagina);
+  return pagina;
 }
 
 } // namespace ui

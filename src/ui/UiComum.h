@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+class QTabWidget;
 class QWidget;
 
 namespace ui {
@@ -41,5 +42,10 @@ void centraliza(QWidget& janela);
 /// Sets the geometry of a label and widens it to its text when the text needs
 /// more, as labels that size themselves do.
 void ajustaRotulo(QWidget& rotulo, int left, int top, int width, int height);
+
+/// A page control named `nomeControle` that fills `janela` (fixed size),
+/// with its tabs hidden and one page named `nomePagina`; returns the page.
+QWidget* paginaUnica(QWidget& janela, QTabWidget*& controle, const char* nomeControle,
+                     const char* nomePagina);
 
 } // namespace ui

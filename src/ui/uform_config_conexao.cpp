@@ -67,14 +67,7 @@ Tform_configura_conexao::Tform_configura_conexao(QWidget* AOwner,
                  (m_configurador ? (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
                                  : Qt::WindowFlags()));
 
-  PageControl1 = new QTabWidget(this);
-  PageControl1->setObjectName("PageControl1");
-  PageControl1->setGeometry(0, 0, 419, 128);
-  PageControl1->setDocumentMode(true);
-  PageControl1->tabBar()->hide();
-  tsConfiguracao = new QWidget;
-  tsConfiguracao->setObjectName("tsConfiguracao");
-  PageControl1->addTab(tsConfiguracao, "tsConfiguracao");
+  tsConfiguracao = ui::paginaUnica(*this, PageControl1, "PageControl1", "tsConfiguracao");
 
   lbl8 = new QLabel(QString::fromUtf8("Configurações Conexão Banco de Dados"), tsConfiguracao);
   lbl8->setObjectName("lbl8");

@@ -63,14 +63,7 @@ Tform_configuracao_movipag::Tform_configuracao_movipag(ConfiguradorAmbiente ambi
   setFont(ui::fonte("Tahoma", 11));
   setFixedSize(719, 339);
 
-  PageControl1 = new QTabWidget(this);
-  PageControl1->setObjectName("PageControl1");
-  PageControl1->setGeometry(0, 0, 719, 339);
-  PageControl1->setDocumentMode(true);
-  PageControl1->tabBar()->hide();
-  tsServico = new QWidget;
-  tsServico->setObjectName("tsServico");
-  PageControl1->addTab(tsServico, "tsServico");
+  tsServico = ui::paginaUnica(*this, PageControl1, "PageControl1", "tsServico");
 
   lbl8 = new QLabel(QString::fromUtf8("Configurações Serviço"), tsServico);
   lbl8->setObjectName("lbl8");

@@ -9,29 +9,15 @@
 #include "service/ucSistemaGerenciamento.h"
 #include "support/FakeIntegracaoServer.h"
 #include "support/PgTestDatabase.h"
+#include "support/ScaledClock.h"
 #include "ui/QtMainThread.h"
 
 #include <QPushButton>
 #include <filesystem>
-#include <thread>
 
 using namespace uiteste;
 
 namespace {
-
-/// Real time, pauses cut to a hundredth.
-class RelogioRapido final : public plat::Clock
-{
-public:
-  std::chrono::system_clock::time_point now() const override
-  {
-    return std::chrono::system_clock::now();
-  }
-  void sleepFor(std::chrono::milliseconds duration) override
-  {
-    std::this_thread::sleep_for(duration / 100);
-  }
-};
 
 class SimularLeitura : public JanelaFixture
 {
@@ -42,7 +28,6 @@ protected:
   void SetUp() override
   {
     JanelaFixture::SetUp();
-    servicotest::processoDeServicoNovo();
     servicoteste::configuraEstacao(root, *s_db, fake);
     s_db->exec("DELETE FROM abastecimento_pre_pago; DELETE FROM movipag_pista");
     std::filesystem::create_directories(root.file("proc"));
@@ -65,7 +50,7 @@ protected:
 
   static std::unique_ptr<testsupport::PgTestDatabase> s_db;
   testsupport::FakeIntegracaoServer fake;
-  RelogioRapido rapido;
+  testsupport::ScaledClock rapido;
   ui::QtMainThread principal;
 };
 

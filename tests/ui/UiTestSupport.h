@@ -12,6 +12,8 @@
 #include "support/FakeDialogs.h"
 #include "support/FakeSystemctl.h"
 #include "support/LogMessages.h"
+#include "support/NetPorts.h"
+#include "service/ServicoTestSupport.h"
 #include "support/ManualClock.h"
 #include "support/ScopedRoot.h"
 #include "ui/uform_configuracao_movipag.h"
@@ -22,12 +24,9 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QTest>
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <memory>
-#include <netinet/in.h>
 #include <string>
-#include <sys/socket.h>
 #include <unistd.h>
 #include <vector>
 
@@ -48,20 +47,6 @@ template<typename F>
 bool espera(F condicao, int limiteMs = 10000)
 {
   return QTest::qWaitFor(condicao, limiteMs);
-}
-
-/// A loopback port on which nothing listens.
-inline int portaRecusada()
-{
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  socklen_t len = sizeof addr;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-  ::close(fd);
-  return ntohs(addr.sin_port);
 }
 
 /// Every caption of the window's named buttons, check boxes and labels fits
@@ -110,14 +95,9 @@ class JanelaFixture : public testing::Test
 protected:
   void SetUp() override
   {
-    FinalizaLogRapido();
-    LogRapidoAtivo = false;
-    plat::setArguments({});
-    if (!Aplicacao) {
-      InicializaVariaveis();
-    }
+    servicotest::processoDeServicoNovo();
     root.write("Conf/PDVService.ini", "[BANCO DE DADOS]\r\nIP=127.0.0.1\r\nNOME_BASE=posto\r\nPORTA=" +
-                                        std::to_string(portaRecusada()) + "\r\n");
+                                        std::to_string(testsupport::refusingPort()) + "\r\n");
     UtilsDBAmbiente banco;
     banco.relogio = &relogio; // connection attempts without their pauses
     UtilsDB::DefineAmbiente(banco);
