@@ -95,3 +95,12 @@ TEST_F(SimularLeitura, TwoClicksTwoWorkersARestartEndsOnlyItsWorkerAndCloseStops
   janela->btnProcessoLeituraClick();
   EXPECT_EQ(janela->Trabalhadores(), 0u);
 }
+
+TEST_F(SimularLeitura, FormShowUpdatesTheSchemaOnItsConnection)
+{
+  auto a = ambiente();
+  std::vector<std::string> bancos;
+  a.acertaBanco = [&](plat::PgConnection& conexao) { bancos.push_back(conexao.database()); };
+  abre(a);
+  EXPECT_EQ(bancos, std::vector<std::string>{ s_db->name() });
+}

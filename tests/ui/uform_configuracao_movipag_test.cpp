@@ -60,6 +60,18 @@ TEST_F(Configurador, TheButtonsFollowTheFourServiceStates)
   EXPECT_FALSE(janela->servicoInstalado());
 }
 
+TEST_F(Configurador, WithoutAConnectionTheSchemaUpdateIsSkippedAndTheWindowOpens)
+{
+  auto a = ambiente();
+  int chamadas = 0;
+  a.acertaBanco = [&](plat::PgConnection&) { ++chamadas; };
+  abre(a);
+  EXPECT_EQ(chamadas, 0);
+  EXPECT_TRUE(janela->isVisible());
+  EXPECT_EQ(logComecandoCom("Configurador - sem conexao com o banco de dados").size(), 1u);
+  EXPECT_EQ(logComecandoCom("conexao_banco - Tentativa").size(), 10u);
+}
+
 TEST_F(Configurador, F1F2F10AndEscDoNothingAndF3ReadsTheStateAgain)
 {
   abre();
