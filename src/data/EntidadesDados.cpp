@@ -15,21 +15,26 @@
 #include "data/ucVendaEndereco.h"
 #include "data/ucVendaItem.h"
 
+#include <mutex>
+
 void RegistrarEntidadesDados()
 {
-  for (const data::EntityClass* c : { &TEmpresa::ClassInfo(),
-                                      &TSistemaDispositivo::ClassInfo(),
-                                      &TVenda::ClassInfo(),
-                                      &TVendaItem::ClassInfo(),
-                                      &TVendaEndereco::ClassInfo(),
-                                      &TProduto::ClassInfo(),
-                                      &TPdv::ClassInfo(),
-                                      &TConfigPistaPDV::ClassInfo(),
-                                      &TFuncionario::ClassInfo(),
-                                      &TIBPT::ClassInfo(),
-                                      &TFipe::ClassInfo(),
-                                      &TSubPrazo::ClassInfo(),
-                                      &TToken::ClassInfo() }) {
-    data::EntityRegistry::Register(*c);
-  }
+  static std::once_flag once;
+  std::call_once(once, [] {
+    for (const data::EntityClass* c : { &TEmpresa::ClassInfo(),
+                                        &TSistemaDispositivo::ClassInfo(),
+                                        &TVenda::ClassInfo(),
+                                        &TVendaItem::ClassInfo(),
+                                        &TVendaEndereco::ClassInfo(),
+                                        &TProduto::ClassInfo(),
+                                        &TPdv::ClassInfo(),
+                                        &TConfigPistaPDV::ClassInfo(),
+                                        &TFuncionario::ClassInfo(),
+                                        &TIBPT::ClassInfo(),
+                                        &TFipe::ClassInfo(),
+                                        &TSubPrazo::ClassInfo(),
+                                        &TToken::ClassInfo() }) {
+      data::EntityRegistry::Register(*c);
+    }
+  });
 }
