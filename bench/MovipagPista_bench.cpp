@@ -24,11 +24,11 @@
 //
 // At the end the ratios are printed.
 
+#include "BenchCluster.h"
 #include "data/ucEmpresaDao.h"
 #include "foundation/ucGlobal.h"
 #include "foundation/ucLogs.h"
 #include "platform/PgConnection.h"
-#include "platform/Process.h"
 #include "service/TransacaoStep.h"
 #include "service/ucMovipagPistaDao.h"
 #include "support/FakeIntegracaoServer.h"
@@ -40,7 +40,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <libpq-fe.h>
 #include <map>
 #include <memory>
@@ -56,51 +55,15 @@ constexpr int kHistorico = 1'000'000;
 constexpr int kBicos = 20;
 const std::string kCnpj = "47382516000101";
 
-// --- The cluster and the databases ----------------------------------------------
+// --- The cluster and the databases ----------------------------------------
 
-struct Servidor
-{
-  int porta = 0;
-  std::string estado; // state folder of a cluster we started; empty otherwise
-};
-
-Servidor g_servidor;
-
-Servidor iniciaServidor()
-{
-  Servidor s;
-  if (const char* porta = std::getenv("BRANTIX_BENCH_PGPORT")) {
-    s.porta = std::atoi(porta);
-    return s;
-  }
-  char pasta[] = "/tmp/brantix-bench-pg.XXXXXX";
-  if (!::mkdtemp(pasta)) {
-    throw std::runtime_error("mkdtemp failed");
-  }
-  s.estado = pasta;
-  const auto r =
-    plat::runProcess({ BRANTIX_PG_CLUSTER_SCRIPT, "start", s.estado, BRANTIX_BENCH_FIXTURES_DIR },
-                     std::chrono::minutes(5));
-  if (!r.succeeded()) {
-    throw std::runtime_error("pg-cluster start failed: " + r.errorOutput);
-  }
-  std::ifstream(s.estado + "/port") >> s.porta;
-  return s;
-}
-
-void paraServidor(const Servidor& s)
-{
-  if (!s.estado.empty()) {
-    plat::runProcess({ BRANTIX_PG_CLUSTER_SCRIPT, "stop", s.estado });
-    std::filesystem::remove_all(s.estado);
-  }
-}
+int g_porta = 0; // of the BenchCluster that main holds
 
 plat::PgConnection conectar(const std::string& banco)
 {
   plat::PgConnectOptions o;
   o.host = "127.0.0.1";
-  o.port = std::to_string(g_servidor.porta);
+  o.port = std::to_string(g_porta);
   o.dbname = banco;
   o.applicationName = "MovipagPista_bench";
   return plat::PgConnection::connect(o);
@@ -242,7 +205,7 @@ struct Libpq
 {
   explicit Libpq(const std::string& banco)
   {
-    const std::string porta = std::to_string(g_servidor.porta);
+    const std::string porta = std::to_string(g_porta);
     const char* chaves[] = { "host", "port", "dbname", "user", nullptr };
     const char* valores[] = { "127.0.0.1", porta.c_str(), banco.c_str(), "postgres", nullptr };
     conn = PQconnectdbParams(chaves, valores, 0);
@@ -461,8 +424,9 @@ int main(int argc, char** argv)
 
   int codigo = 0;
   try {
-    g_servidor = iniciaServidor();
-    std::printf("PostgreSQL on 127.0.0.1:%d; preparing the databases...\n", g_servidor.porta);
+    BenchCluster cluster;
+    g_porta = cluster.porta();
+    std::printf("PostgreSQL on 127.0.0.1:%d; preparing the databases...\n", g_porta);
     std::fflush(stdout);
     preparaBacklog();
     preparaHistorico();
@@ -498,7 +462,6 @@ int main(int argc, char** argv)
     codigo = 1;
   }
   FinalizaLogRapido();
-  paraServidor(g_servidor);
   std::filesystem::remove_all(raiz);
   benchmark::Shutdown();
   return codigo;

@@ -346,6 +346,32 @@ TEST_F(ProdutoDaoDb, CustomerAndVehicleLists)
   EXPECT_TRUE(dao.ProdutosLiberadoParaOCliente("' or ''='", "00012", 0));
 }
 
+TEST_F(ProdutoDaoDb, HostileTextsChangeNoStatement)
+{
+  TProdutoDao dao(conn, false);
+  TConfigPistaPDV config;
+  for (const char* t : { "x' or '1'='1",
+                         "a\\' or 1=1 --",
+                         ";",
+                         "--",
+                         "'; drop table produtos; --",
+                         "ÓLEO ção ü €",
+                         "\\",
+                         "'" }) {
+    config.set_CENTRO_CUSTO(t);
+    EXPECT_EQ(dao.ReadReferencia(t)->pro_cd_produto(), 0) << t;
+    EXPECT_EQ(dao.ConsultarProdutos(t, t, "1", config).rowCount(), 0) << t;
+    EXPECT_EQ(dao.CodigoDeBarras(t), "") << t;
+    EXPECT_FALSE(dao.existeCodigoBarras(t, t)) << t;
+    EXPECT_TRUE(dao.ProdutosLiberadoParaOCliente(t, t, 7)) << t;
+    EXPECT_TRUE(dao.ConsultarVinculoInsumo(t).empty()) << t;
+    EXPECT_EQ(dao.readPorCodigoPremmiaBarras(t, t)->pro_cd_produto(), 0) << t;
+    dao.atualizarPrecoProduto(1, t);
+  }
+  EXPECT_EQ(scalar("select count(*) from produtos"), "8");
+  EXPECT_EQ(scalar("select count(*) from produtos where valvenda = 1"), "0");
+}
+
 TEST_F(ProdutoDaoDb, KitInputs)
 {
   TProdutoDao dao(conn, false);

@@ -491,6 +491,34 @@ TEST_F(VendaDaoDb, ScalarLookUps)
   EXPECT_FALSE(dao.ConsultaNFENaoProcessadas().has_value());
 }
 
+TEST_F(VendaDaoDb, HostileTextsChangeNoStatement)
+{
+  TVendaDao dao(conn, false);
+  for (const char* t : { "x' or '1'='1",
+                         "a\\' or 1=1 --",
+                         "%",
+                         "_",
+                         ";",
+                         "--",
+                         "'; drop table pedido; --",
+                         "JOÃO ÇÃO ü €",
+                         "\\",
+                         "'" }) {
+    EXPECT_EQ(dao.getVendaPorReferencia(t)->ven_ds_referencia(), "") << t;
+    EXPECT_TRUE(dao.getVendaPendenteAutorizadaMarka(t).empty()) << t;
+    EXPECT_EQ(dao.GetKmAnteriorVeiculo(t, t), 0) << t;
+    EXPECT_FALSE(dao.temPromissoria(t)) << t;
+    EXPECT_EQ(dao.getItensVendaFarol(t).rowCount(), 0) << t;
+    EXPECT_EQ(dao.NumeroCupomPorModelo(t), "2") << t;
+    dao.atualizaStatusIntegracaoAgrisal(t);
+    dao.AlteraCampoEnviadoIntegracaoFidelidade("ven_bl_integracao_onfacil", true, t);
+  }
+  EXPECT_EQ(scalar("select count(*) from pedido"), "4");
+  EXPECT_EQ(scalar("select count(*) from pedido where ven_bl_integracao_agrisal or "
+                   "ven_bl_integracao_onfacil"),
+            "0");
+}
+
 TEST_F(VendaDaoDb, ListingTextsRunOnTheTables)
 {
   // Rows of the payment terms: one per card type for the card term, once
