@@ -50,7 +50,8 @@ constexpr Realinhamento kDescontinuidade{
 constexpr Realinhamento kSequencias[] = {
   { "sequencia de pedido",
     "SELECT MAX(cast(CODI as integer)) > nextval('pedido_codi_seq') FROM PEDIDO",
-    "SELECT setval('public.pedido_codi_seq', (SELECT MAX(cast(CODI as integer)) FROM PEDIDO),true)" },
+    "SELECT setval('public.pedido_codi_seq', (SELECT MAX(cast(CODI as integer)) FROM "
+    "PEDIDO),true)" },
   { "sequencia de venda_motorista",
     "SELECT MAX(vmo_cd_venda_motorista) > nextval('venda_motorista_vmo_cd_venda_motorista_seq') "
     "FROM venda_motorista",
@@ -175,8 +176,8 @@ public:
       return;
     }
     for (int posicao = std::max(contador, 0); posicao < quantidade; ++posicao) {
-      if (!executaEntrada(lista, posicao, entradas[static_cast<std::size_t>(posicao)],
-                          logaEntradas)) {
+      if (!executaEntrada(
+            lista, posicao, entradas[static_cast<std::size_t>(posicao)], logaEntradas)) {
         return;
       }
       if (!gravaProgresso(lista, gravaContador + std::to_string(posicao + 1), false)) {
@@ -347,8 +348,8 @@ std::string resumo(const char* nome, const ResultadoListaLegada& lista)
 {
   return std::string(nome) + ": " + descricao(lista.fim) + ", posição " +
          std::to_string(lista.contadorFinal) + " de " + std::to_string(lista.quantidade) + " (" +
-         std::to_string(lista.executadas) + " executados, " +
-         std::to_string(lista.falhas.size()) + " com falha)";
+         std::to_string(lista.executadas) + " executados, " + std::to_string(lista.falhas.size()) +
+         " com falha)";
 }
 
 } // namespace
@@ -513,8 +514,7 @@ void ExecutaScriptsPdv(plat::PgConnection& pConexao,
   lista.contadorFinal = lista.contadorInicial;
 
   bool executaScriptsSistema = true;
-  if (const std::string falha = falhaDeLeitura("IDSCRIPTPDV", contador, assuncao);
-      !falha.empty()) {
+  if (const std::string falha = falhaDeLeitura("IDSCRIPTPDV", contador, assuncao); !falha.empty()) {
     // Without knowing the list's state the versioned runner must not take the
     // database over: the legacy entries would never run.
     lista.fim = FimListaLegada::LeituraFalhou;
@@ -557,7 +557,8 @@ void AcertaSequencias(plat::PgConnection& pConexao, ResultadoAcertaBanco& pResul
   // Pre-sales left open for N days or more are closed, items and heads
   // together: a head closed without its items (or the reverse) is never left.
   try {
-    const plat::PgResult dias = pConexao.exec("SELECT unn_cd_pre_venda_dias_aberta FROM public.empresa");
+    const plat::PgResult dias =
+      pConexao.exec("SELECT unn_cd_pre_venda_dias_aberta FROM public.empresa");
     const std::int64_t n = dias.rowCount() > 0 ? dias.asInt64(0, 0) : 0;
     if (n <= 0) {
       return;
