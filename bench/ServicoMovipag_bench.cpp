@@ -50,6 +50,7 @@
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <set>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -146,6 +147,21 @@ double memoriaMiB(const std::string& pid, const std::string& campo)
   return -1;
 }
 
+/// Qt libraries the process has mapped (the configurator's module maps them; the
+/// service must not).
+double bibliotecasQt(const std::string& pid)
+{
+  std::ifstream mapas("/proc/" + pid + "/maps");
+  std::set<std::string> bibliotecas;
+  for (std::string linha; std::getline(mapas, linha);) {
+    const auto inicio = linha.find("libQt6");
+    if (inicio != std::string::npos) {
+      bibliotecas.insert(linha.substr(inicio));
+    }
+  }
+  return static_cast<double>(bibliotecas.size());
+}
+
 /// CPU time of every thread of a process so far, in ms (schedstat: ns on a CPU).
 double cpuMs(pid_t pid)
 {
@@ -237,6 +253,7 @@ void Steady_RealProcess(benchmark::State& state)
     std::this_thread::sleep_for(300ms);
     const double cpuPorCiclo = (cpuMs(servico.pid()) - cpuCiclo5) / 2;
     state.counters["peak_rss_MiB"] = memoriaMiB(pid, "VmHWM");
+    state.counters["qt_libraries_mapped"] = bibliotecasQt(pid);
     state.counters["rss_MiB"] = memoriaMiB(pid, "VmRSS");
     state.counters["cpu_ms_per_cycle"] = cpuPorCiclo;
     state.counters["cpu_ms_in_2s_of_pause"] = cpuNaPausa;

@@ -187,6 +187,11 @@ public:
   /// The same for this program's own title.
   static std::string ArquivoIniConexao();
 
+  /// The derived password of the station databases (from the deployment
+  /// settings), for a program that must hand it on (the database-creation
+  /// script gets it in its environment). Never log or show it.
+  static std::string SenhaBanco();
+
   /// Replaces the environment (clock, ids, dialog, time limit) for every
   /// thread; set it before connections are asked for.
   static void DefineAmbiente(UtilsDBAmbiente ambiente);

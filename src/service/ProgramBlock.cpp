@@ -1,17 +1,57 @@
 #include "service/ProgramBlock.h"
 
+#include "data/EntidadesDados.h"
 #include "foundation/ucGlobal.h"
 #include "foundation/ucLogs.h"
 #include "platform/Exception.h"
 #include "platform/Files.h"
+#include "platform/MemoryModule.h"
 #include "platform/Paths.h"
 #include "platform/Version.h"
+#include "service/EntidadesServico.h"
 #include "service/ServiceHost.h"
 #include "service/ServiceUnit.h"
 #include "service/ucSistemaGerenciamento.h"
 
 #include <cstdio>
 #include <exception>
+
+namespace {
+
+std::span<const unsigned char> g_moduloConfigurador;
+
+/// Loads the configurator's module and runs it with the command line.
+int runConfigurator(const std::vector<std::string>& arguments)
+{
+  using Entrada = int (*)(int, char**);
+  Entrada entrada = nullptr;
+  try {
+    entrada = reinterpret_cast<Entrada>(
+      plat::loadModuleSymbol(g_moduloConfigurador, "zelvaro_ui", "zelvaro_configurador"));
+  } catch (const std::exception& e) {
+    GravaLogErro(std::string("Configurador: ") + e.what());
+    std::fprintf(stderr,
+                 "ZelvaroMovipagIntegracao: the configurator (CONFIG) cannot start: %s\n"
+                 "It needs the Qt 6 widgets runtime (Debian package libqt6widgets6).\n",
+                 e.what());
+    return 1;
+  }
+  std::vector<std::string> textos{ plat::executablePath() };
+  textos.insert(textos.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (auto& t : textos) {
+    argv.push_back(t.data());
+  }
+  argv.push_back(nullptr);
+  return entrada(static_cast<int>(textos.size()), argv.data());
+}
+
+} // namespace
+
+void DefineModuloConfigurador(std::span<const unsigned char> imagem)
+{
+  g_moduloConfigurador = imagem;
+}
 
 StartMode chooseStartMode(const std::vector<std::string>& arguments)
 {
@@ -41,6 +81,9 @@ int runProgram(const std::vector<std::string>& arguments)
     blockStopSignals();
   }
   TSistemaGerenciamento::InicializarSistema();
+  // Every mode may translate class SQL, which looks entity classes up by name.
+  RegistrarEntidadesDados();
+  RegistrarEntidadesServico();
   // Without a window, every question is answered at once and written to the log.
   RegistraDialogosNoLog();
   // A leak report at exit, which a debugger run switched on, is the job of the
@@ -57,10 +100,7 @@ int runProgram(const std::vector<std::string>& arguments)
       }
       break;
     case StartMode::Configurator:
-      std::fprintf(stderr,
-                   "ZelvaroMovipagIntegracao: the configurator (CONFIG) is not part of "
-                   "this build yet\n");
-      exitCode = 3;
+      exitCode = runConfigurator(arguments);
       break;
     case StartMode::Service:
       exitCode = switches.action == ServiceAction::Run ? runServiceMode()

@@ -15,6 +15,7 @@
 #include "support/FakeSystemctl.h"
 #include "support/LogMessages.h"
 #include "support/ManualClock.h"
+#include "support/ScaledClock.h"
 #include "support/ServiceProcess.h"
 
 #include <algorithm>
@@ -36,20 +37,6 @@ using testsupport::logMessagesStartingWith;
 using testsupport::waitUntil;
 
 namespace {
-
-/// Real time, with every pause cut to a hundredth: cycles 30 ms apart.
-class RelogioRapido final : public plat::Clock
-{
-public:
-  std::chrono::system_clock::time_point now() const override
-  {
-    return std::chrono::system_clock::now();
-  }
-  void sleepFor(std::chrono::milliseconds duration) override
-  {
-    std::this_thread::sleep_for(duration / 100);
-  }
-};
 
 /// A clock whose pauses wait until the test opens the gate; it tells when a
 /// pause has begun.
@@ -225,7 +212,7 @@ protected:
   testsupport::FakeSystemctl systemctl;
   testsupport::FakeIntegracaoServer fake;
   plat::TaskQueueDispatcher dispatcher;
-  RelogioRapido relogioRapido;
+  testsupport::ScaledClock relogioRapido; // cycles 30 ms apart
   testsupport::ManualClock relogioManual;
   std::atomic<int> encerramentos{ 0 };
   std::atomic<bool> pararAgora{ false };
@@ -445,6 +432,40 @@ TEST_F(ServicoMovipagTest, ACompanyThatCannotBeReadFailsTheStartWithoutEndingThe
   EXPECT_FALSE(iniciado);
   EXPECT_EQ(servico.ServicoThread, nullptr);
   EXPECT_EQ(encerramentos, 0);
+  // The cause is named, once, after the schema scripts had their chance.
+  EXPECT_EQ(servico.ErroInicio.rfind("IniciarServicoThread - EDatabaseError - ", 0), 0u)
+    << servico.ErroInicio;
+  EXPECT_NE(servico.ErroInicio.find("empresa"), std::string::npos) << servico.ErroInicio;
+  const auto erros = logComecandoCom("ERRO->IniciarServicoThread - ");
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_EQ(erros[0], "ERRO->" + servico.ErroInicio);
+  EXPECT_EQ(logComecandoCom("ERRO->TServicoThread - leitura da empresa falhou").size(), 1u);
+}
+
+TEST_F(ServicoMovipagTest, AFailedStartWaitsBeforeItEndsAndAGoodStartDoesNot)
+{
+  int esperas = 0;
+  int paradas = 0;
+  auto rodaUmaVez = [&] {
+    plat::TaskQueueDispatcher principal;
+    plat::setMainThread(&principal);
+    TServicoMovipag servico;
+    const int codigo =
+      runServiceForeground(servico, principal, [&] { ++paradas; }, [&] { ++esperas; });
+    plat::setMainThread(&dispatcher);
+    return codigo;
+  };
+
+  s_db->exec("ALTER TABLE empresa RENAME TO empresa_fora");
+  const int falhou = rodaUmaVez();
+  s_db->exec("ALTER TABLE empresa_fora RENAME TO empresa");
+  EXPECT_EQ(falhou, 1);
+  EXPECT_EQ(esperas, 1);
+  EXPECT_EQ(paradas, 0);
+
+  EXPECT_EQ(rodaUmaVez(), 0);
+  EXPECT_EQ(esperas, 1);
+  EXPECT_EQ(paradas, 1);
 }
 
 TEST_F(ServicoMovipagTest, TheWorkerRunsAtALowerPriorityAndStartsOnce)
