@@ -160,6 +160,45 @@ public:
     return leitura;
   }
 
+  /// The state of a list before it runs: its counter (`colunaContador` of
+  /// `empresa`), the origin column of the registry made sure of, and the
+  /// take-over count. The list's result is reset to `quantidade` entries and
+  /// the counter read; a reading that failed stops the list (LeituraFalhou,
+  /// one error line). False when the connection was lost meanwhile.
+  bool leEstado(ResultadoListaLegada& lista,
+                int quantidade,
+                const char* colunaContador,
+                const char* leContador,
+                bool absoluto,
+                Leitura& assuncaoLida)
+  {
+    lista = ResultadoListaLegada{};
+    lista.quantidade = quantidade;
+    const Leitura contadorLido = contador(leContador, absoluto);
+    if (encerrado()) {
+      return false;
+    }
+    AcertaColunaOrigemPdv(conexao);
+    assuncaoLida = assuncao();
+    if (encerrado()) {
+      return false;
+    }
+    lista.contadorInicial = static_cast<int>(contadorLido.valor);
+    lista.contadorFinal = lista.contadorInicial;
+    std::string falha;
+    if (!contadorLido.lida) {
+      falha = std::string("leitura de ") + colunaContador + ": " + contadorLido.erro;
+    } else if (!assuncaoLida.lida) {
+      falha = "leitura de sistema_script: " + assuncaoLida.erro;
+    }
+    if (!falha.empty()) {
+      lista.fim = FimListaLegada::LeituraFalhou;
+      lista.motivo = falha;
+      erro(falha);
+    }
+    return true;
+  }
+
   /// Runs the pending entries of a list from `contador` on, writing the
   /// counter after each, then the final counter write.
   void aplica(ResultadoListaLegada& lista,
@@ -227,6 +266,17 @@ public:
   ResultadoAcertaBanco& resultado;
 
 private:
+  /// When `e` means the connection is gone, the list stops there: True.
+  bool paraSemConexao(ResultadoListaLegada& lista, const std::exception& e)
+  {
+    if (!conexaoPerdida(e)) {
+      return false;
+    }
+    lista.fim = FimListaLegada::ConexaoPerdida;
+    lista.motivo = e.what();
+    return true;
+  }
+
   /// One entry; False when the run must end (connection lost).
   bool executaEntrada(ResultadoListaLegada& lista,
                       int posicao,
@@ -251,9 +301,7 @@ private:
         return true;
       }
     } catch (const std::exception& e) {
-      if (conexaoPerdida(e)) {
-        lista.fim = FimListaLegada::ConexaoPerdida;
-        lista.motivo = e.what();
+      if (paraSemConexao(lista, e)) {
         return false;
       }
       falha = e.what();
@@ -278,9 +326,7 @@ private:
       // apply every entry again at the next run.
       falha = "nenhuma linha em empresa";
     } catch (const std::exception& e) {
-      if (conexaoPerdida(e)) {
-        lista.fim = FimListaLegada::ConexaoPerdida;
-        lista.motivo = e.what();
+      if (paraSemConexao(lista, e)) {
         return false;
       }
       falha = e.what();
@@ -300,18 +346,6 @@ std::vector<std::string> copia(std::span<const std::string_view> entradas)
 std::string titulo(const ScriptsLegados& scripts)
 {
   return scripts.tituloAplicacao.empty() ? TituloAplicacao() : scripts.tituloAplicacao;
-}
-
-/// The reading that keeps a list from running, as a reason; "" for none.
-std::string falhaDeLeitura(const char* contador, const Leitura& l, const Leitura& assuncao)
-{
-  if (!l.lida) {
-    return std::string("leitura de ") + contador + ": " + l.erro;
-  }
-  if (!assuncao.lida) {
-    return "leitura de sistema_script: " + assuncao.erro;
-  }
-  return {};
 }
 
 bool interrompida(const ResultadoListaLegada& lista)
@@ -422,37 +456,23 @@ void AtualizaScriptsServicos(plat::PgConnection& pConexao,
                              const ScriptsLegados& pScripts)
 {
   Passo passo(pConexao, pResultado);
-  if (passo.encerrado()) {
-    return;
-  }
   ResultadoListaLegada& lista = pResultado.servicos;
-  lista = ResultadoListaLegada{};
-  lista.quantidade = static_cast<int>(pScripts.servicos.size());
-
-  const Leitura contador = passo.contador(kLeContadorServicos, false);
-  if (passo.encerrado()) {
+  Leitura assuncao;
+  if (passo.encerrado() || !passo.leEstado(lista,
+                                           static_cast<int>(pScripts.servicos.size()),
+                                           "IDSCRIPTSERVICOS",
+                                           kLeContadorServicos,
+                                           false,
+                                           assuncao)) {
     return;
   }
-  AcertaColunaOrigemPdv(pConexao);
-  const Leitura assuncao = passo.assuncao();
-  if (passo.encerrado()) {
-    return;
-  }
-  lista.contadorInicial = static_cast<int>(contador.valor);
-  lista.contadorFinal = lista.contadorInicial;
-  if (const std::string falha = falhaDeLeitura("IDSCRIPTSERVICOS", contador, assuncao);
-      !falha.empty()) {
-    lista.fim = FimListaLegada::LeituraFalhou;
-    lista.motivo = falha;
-    passo.erro(falha);
+  if (lista.fim == FimListaLegada::LeituraFalhou) {
+    // The error line is written; the time zone below still depends on the take-over.
   } else if (assuncao.valor != 0) {
     lista.fim = FimListaLegada::Assumida;
   } else {
-    passo.aplica(lista,
-                 copia(pScripts.servicos),
-                 static_cast<int>(contador.valor),
-                 kGravaContadorServicos,
-                 false);
+    passo.aplica(
+      lista, copia(pScripts.servicos), lista.contadorInicial, kGravaContadorServicos, false);
   }
   if (passo.encerrado()) {
     return;
@@ -493,38 +513,24 @@ void ExecutaScriptsPdv(plat::PgConnection& pConexao,
                        const ScriptsLegados& pScripts)
 {
   Passo passo(pConexao, pResultado);
-  if (passo.encerrado()) {
-    return;
-  }
   ResultadoListaLegada& lista = pResultado.pdv;
-  lista = ResultadoListaLegada{};
-
-  const Leitura contador = passo.contador(kLeContadorPdv, true);
-  if (passo.encerrado()) {
-    return;
-  }
-  AcertaColunaOrigemPdv(pConexao);
-  const Leitura assuncao = passo.assuncao();
-  if (passo.encerrado()) {
-    return;
-  }
+  Leitura assuncao;
   pvLista.insert(pvLista.end(), pScripts.sistema.begin(), pScripts.sistema.end());
-  lista.quantidade = static_cast<int>(pvLista.size());
-  lista.contadorInicial = static_cast<int>(contador.valor);
-  lista.contadorFinal = lista.contadorInicial;
+  if (passo.encerrado() ||
+      !passo.leEstado(
+        lista, static_cast<int>(pvLista.size()), "IDSCRIPTPDV", kLeContadorPdv, true, assuncao)) {
+    return;
+  }
 
   bool executaScriptsSistema = true;
-  if (const std::string falha = falhaDeLeitura("IDSCRIPTPDV", contador, assuncao); !falha.empty()) {
+  if (lista.fim == FimListaLegada::LeituraFalhou) {
     // Without knowing the list's state the versioned runner must not take the
     // database over: the legacy entries would never run.
-    lista.fim = FimListaLegada::LeituraFalhou;
-    lista.motivo = falha;
-    passo.erro(falha);
     executaScriptsSistema = false;
   } else if (assuncao.valor != 0 && titulo(pScripts) != kTituloPdv) {
     lista.fim = FimListaLegada::Assumida;
   } else {
-    passo.aplica(lista, pvLista, static_cast<int>(contador.valor), kGravaContadorPdv, true);
+    passo.aplica(lista, pvLista, lista.contadorInicial, kGravaContadorPdv, true);
     executaScriptsSistema = !interrompida(lista);
   }
   if (passo.encerrado()) {

@@ -11,15 +11,7 @@
 #include <string>
 #include <vector>
 
-using legado::Colunas;
-using legado::Contagem;
-using legado::colunas;
-using legado::confereColunas;
-using legado::confereContagem;
-using legado::contar;
-using legado::minusculas;
-using legado::nomes;
-using legado::Tipo;
+using namespace legado;
 
 namespace {
 

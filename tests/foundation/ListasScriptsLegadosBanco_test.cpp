@@ -13,28 +13,18 @@
 #include "support/PgRows.h"
 #include "support/PgTestDatabase.h"
 
-#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 using testsupport::Rows;
 
 namespace {
-
-std::string lerArquivo(const std::string& caminho)
-{
-  std::ifstream in(caminho);
-  std::ostringstream texto;
-  texto << in.rdbuf();
-  return texto.str();
-}
 
 /// A pre-existing table as it stood before the run: its columns and types, and its rows
 /// by key with every value as text.
@@ -74,13 +64,8 @@ protected:
   {
     try {
       s_db = std::make_unique<testsupport::PgTestDatabase>("legado");
-      s_db->exec(lerArquivo(std::string(BRANTIX_TEST_FIXTURES_DIR) + "/legacy/estacao_legada.sql"));
-      plat::PgConnectOptions o;
-      o.host = s_db->server().host;
-      o.port = std::to_string(s_db->server().port);
-      o.dbname = s_db->name();
-      o.applicationName = "ListasLegadas_test";
-      s_conn = std::make_unique<plat::PgConnection>(plat::PgConnection::connect(o));
+      s_db->execFile(std::string(BRANTIX_TEST_FIXTURES_DIR) + "/legacy/estacao_legada.sql");
+      s_conn = std::make_unique<plat::PgConnection>(s_db->connect("ListasLegadas_test"));
       fotografa();
       roda();
     } catch (const std::exception& e) {

@@ -74,15 +74,7 @@ protected:
 
   void TearDown() override { plat::setArguments({}); }
 
-  static plat::PgConnection connect()
-  {
-    plat::PgConnectOptions o;
-    o.host = s_db->server().host;
-    o.port = std::to_string(s_db->server().port);
-    o.dbname = s_db->name();
-    o.applicationName = "test_foundation";
-    return plat::PgConnection::connect(o);
-  }
+  static plat::PgConnection connect() { return s_db->connect("test_foundation"); }
 
   Rows rows(const std::string& sql) { return testsupport::rows(conn, sql); }
   std::string scalar(const std::string& sql) { return testsupport::scalar(conn, sql); }
@@ -527,11 +519,7 @@ protected:
     db = std::make_unique<testsupport::PgTestDatabase>("acertabanco_vazio");
     db->exec("SET client_min_messages = warning; DROP SCHEMA public CASCADE; "
              "CREATE SCHEMA public;");
-    plat::PgConnectOptions o;
-    o.host = db->server().host;
-    o.port = std::to_string(db->server().port);
-    o.dbname = db->name();
-    conn = plat::PgConnection::connect(o);
+    conn = db->connect();
   }
 
   testsupport::ScopedRoot root;

@@ -12,25 +12,15 @@
 #include "support/PgRows.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 
 using testsupport::Rows;
 
 namespace {
-
-std::string lerArquivo(const std::string& caminho)
-{
-  std::ifstream in(caminho);
-  std::ostringstream texto;
-  texto << in.rdbuf();
-  return texto.str();
-}
 
 /// Everything a run could change: each table's rows (as one digest), each sequence's
 /// position, the columns, the database's settings.
@@ -79,7 +69,7 @@ protected:
   {
     servicotest::processoDeServicoNovo();
     db = std::make_unique<testsupport::PgTestDatabase>("acerta_legado");
-    db->exec(lerArquivo(std::string(BRANTIX_TEST_FIXTURES_DIR) + "/legacy/estacao_legada.sql"));
+    db->execFile(std::string(BRANTIX_TEST_FIXTURES_DIR) + "/legacy/estacao_legada.sql");
     conn = servicotest::conectar(*db, "ZelvaroMovipagIntegracao");
   }
 
