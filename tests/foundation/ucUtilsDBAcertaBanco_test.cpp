@@ -398,6 +398,68 @@ TEST_F(AcertaBancoTest, AnUnreadableStateSkipsTheListsWithAnErrorLine)
   }
 }
 
+TEST_F(AcertaBancoTest, ACounterLockedByAnotherSessionIsNoReading)
+{
+  // Another program holds the company table; this session gives up waiting for it.
+  plat::PgConnection outra = connect();
+  outra.begin();
+  outra.exec("LOCK TABLE empresa IN ACCESS EXCLUSIVE MODE");
+  plat::PgConnection sessao = connect();
+  sessao.exec("SET lock_timeout = '200ms'");
+  const Lista servicos = { "CREATE TABLE ab_t (a int)" };
+  const Lista nada;
+
+  const ResultadoAcertaBanco r = UtilsDB::AcertaBanco(sessao, scripts(servicos, nada, nada));
+  outra.rollback();
+
+  EXPECT_EQ(r.servicos.fim, FimListaLegada::LeituraFalhou);
+  EXPECT_EQ(r.servicos.motivo.rfind("leitura de IDSCRIPTSERVICOS: canceling statement due to lock "
+                                    "timeout",
+                                    0),
+            0u)
+    << r.servicos.motivo;
+  EXPECT_EQ(r.pdv.fim, FimListaLegada::NaoIniciada);
+  EXPECT_EQ(scalar("SELECT count(*) FROM pg_class WHERE relname = 'ab_t'"), "0");
+  // The company table is read by the pre-sale step too, which fails the same way.
+  EXPECT_LE(logMessagesStartingWith(root, "ERRO->").size(), 3u);
+}
+
+TEST_F(AcertaBancoTest, WithoutACompanyRowTheProgressHasNowhereToGo)
+{
+  conn.exec("CREATE TEMP TABLE empresa_guardada AS SELECT * FROM empresa");
+  conn.exec("DELETE FROM empresa");
+  const Lista servicos = { "CREATE TABLE ab_t (a int)", "INSERT INTO ab_t VALUES (1)" };
+  const Lista nada;
+  const auto s = scripts(servicos, nada, nada);
+
+  for (int vez = 0; vez < 2; ++vez) {
+    const ResultadoAcertaBanco r = UtilsDB::AcertaBanco(conn, s);
+    EXPECT_EQ(r.servicos.fim, FimListaLegada::ContadorNaoGravado);
+    EXPECT_EQ(r.servicos.motivo, "nenhuma linha em empresa");
+    EXPECT_EQ(r.servicos.executadas, 1) << "only the entry in flight";
+    EXPECT_EQ(r.pdv.fim, FimListaLegada::NaoIniciada);
+  }
+  EXPECT_EQ(scalar("SELECT count(*) FROM ab_t"), "0") << "the second entry never ran";
+  conn.exec("INSERT INTO empresa SELECT * FROM empresa_guardada");
+}
+
+TEST_F(AcertaBancoTest, EachSequenceStepRunsOnItsOwn)
+{
+  // An order number that is no number breaks the order check only.
+  conn.exec("INSERT INTO pedido VALUES ('0000001X')");
+  conn.exec("INSERT INTO venda_motorista VALUES (7)");
+  conn.exec("SELECT setval('venda_motorista_vmo_cd_venda_motorista_seq', 2)");
+  ResultadoAcertaBanco r;
+  AcertaSequencias(conn, r);
+  EXPECT_EQ(r.erros,
+            (std::vector<std::string>{
+              "sequencia de pedido: invalid input syntax for type integer: \"0000001X\"" }));
+  EXPECT_EQ(scalar("SELECT last_value FROM venda_motorista_vmo_cd_venda_motorista_seq"), "7");
+  EXPECT_EQ(logMessages(root),
+            (std::vector<std::string>{ "ERRO->UtilsDB.AcertaBanco - ERRO - sequencia de pedido: "
+                                       "invalid input syntax for type integer: \"0000001X\"" }));
+}
+
 TEST_F(AcertaBancoTest, SequencesMoveOnlyUpAndStalePreSalesCloseTogether)
 {
   conn.exec("INSERT INTO pedido VALUES ('00000015'), ('00000003')");
