@@ -11,12 +11,11 @@
 //    same statement and reads the packet into a map of key and value. Goal:
 //    within 1.5x.
 //
-// The database: see BenchCluster.h (BRANTIX_BENCH_PGPORT, or a throwaway
-// cluster). At the end the ratios are printed.
+// The database: see tests/support/BenchCluster.h (BRANTIX_BENCH_PGPORT, or a
+// throwaway cluster). At the end the ratios are printed.
 //
 //   build/dev/bench/Catalogo_bench
 
-#include "BenchCluster.h"
 #include "data/ValueConversion.h"
 #include "data/ucConfigPistaPDVDao.h"
 #include "data/ucProdutoDao.h"
@@ -24,6 +23,7 @@
 #include "foundation/ucGlobal.h"
 #include "json_client/JsonDom.h"
 #include "platform/PgConnection.h"
+#include "support/BenchCluster.h"
 #include "support/PgTestDatabase.h"
 
 #include <benchmark/benchmark.h>
@@ -304,8 +304,8 @@ int main(int argc, char** argv)
   ::setenv("BRANTIX_ROOT", raiz, 1);
   int codigo = 0;
   try {
-    BenchCluster cluster;
-    std::printf("PostgreSQL on 127.0.0.1:%d; preparing the database...\n", cluster.porta());
+    testsupport::BenchCluster cluster;
+    std::printf("PostgreSQL on 127.0.0.1:%d; preparing the database...\n", cluster.port());
     std::fflush(stdout);
     preparaBanco();
     Reporter reporter;

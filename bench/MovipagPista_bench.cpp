@@ -24,13 +24,14 @@
 //
 // At the end the ratios are printed.
 
-#include "BenchCluster.h"
 #include "data/ucEmpresaDao.h"
 #include "foundation/ucGlobal.h"
 #include "foundation/ucLogs.h"
 #include "platform/PgConnection.h"
+#include "platform/Process.h"
 #include "service/TransacaoStep.h"
 #include "service/ucMovipagPistaDao.h"
+#include "support/BenchCluster.h"
 #include "support/FakeIntegracaoServer.h"
 #include "support/ManualClock.h"
 #include "support/TransacaoBuilder.h"
@@ -40,6 +41,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <libpq-fe.h>
 #include <map>
 #include <memory>
@@ -55,15 +57,15 @@ constexpr int kHistorico = 1'000'000;
 constexpr int kBicos = 20;
 const std::string kCnpj = "47382516000101";
 
-// --- The cluster and the databases ----------------------------------------
+// --- The cluster and the databases ----------------------------------------------
 
-int g_porta = 0; // of the BenchCluster that main holds
+std::unique_ptr<testsupport::BenchCluster> g_cluster;
 
 plat::PgConnection conectar(const std::string& banco)
 {
   plat::PgConnectOptions o;
   o.host = "127.0.0.1";
-  o.port = std::to_string(g_porta);
+  o.port = std::to_string(g_cluster->port());
   o.dbname = banco;
   o.applicationName = "MovipagPista_bench";
   return plat::PgConnection::connect(o);
@@ -205,7 +207,7 @@ struct Libpq
 {
   explicit Libpq(const std::string& banco)
   {
-    const std::string porta = std::to_string(g_porta);
+    const std::string porta = std::to_string(g_cluster->port());
     const char* chaves[] = { "host", "port", "dbname", "user", nullptr };
     const char* valores[] = { "127.0.0.1", porta.c_str(), banco.c_str(), "postgres", nullptr };
     conn = PQconnectdbParams(chaves, valores, 0);
@@ -424,9 +426,8 @@ int main(int argc, char** argv)
 
   int codigo = 0;
   try {
-    BenchCluster cluster;
-    g_porta = cluster.porta();
-    std::printf("PostgreSQL on 127.0.0.1:%d; preparing the databases...\n", g_porta);
+    g_cluster = std::make_unique<testsupport::BenchCluster>();
+    std::printf("PostgreSQL on 127.0.0.1:%d; preparing the databases...\n", g_cluster->port());
     std::fflush(stdout);
     preparaBacklog();
     preparaHistorico();
@@ -462,6 +463,7 @@ int main(int argc, char** argv)
     codigo = 1;
   }
   FinalizaLogRapido();
+  g_cluster.reset();
   std::filesystem::remove_all(raiz);
   benchmark::Shutdown();
   return codigo;

@@ -23,7 +23,6 @@
 //
 //   build/dev/bench/ServicoMovipag_bench
 
-#include "BenchCluster.h"
 #include "foundation/ucGlobal.h"
 #include "foundation/ucLogs.h"
 #include "platform/HttpClient.h"
@@ -34,6 +33,7 @@
 #include "service/ServiceHost.h"
 #include "service/ucServicoMovipag.h"
 #include "service/ucSistemaGerenciamento.h"
+#include "support/BenchCluster.h"
 #include "support/FakeIntegracaoServer.h"
 #include "support/PgTestDatabase.h"
 #include "support/ScopedRoot.h"
@@ -49,9 +49,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <set>
 #include <sstream>
 #include <stdexcept>
+#include <set>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -66,7 +66,7 @@ const std::string kDocumento = "47382516000101";
 
 struct Ambiente
 {
-  std::unique_ptr<BenchCluster> cluster;
+  std::unique_ptr<testsupport::BenchCluster> cluster;
   std::unique_ptr<testsupport::ScopedRoot> root;
   std::unique_ptr<testsupport::PgTestDatabase> banco;
   std::unique_ptr<testsupport::FakeIntegracaoServer> fake;
@@ -77,8 +77,8 @@ Ambiente g;
 
 void iniciaAmbiente()
 {
-  g.cluster = std::make_unique<BenchCluster>();
-  const std::string porta = std::to_string(g.cluster->porta());
+  g.cluster = std::make_unique<testsupport::BenchCluster>();
+  const std::string porta = std::to_string(g.cluster->port());
 
   g.root = std::make_unique<testsupport::ScopedRoot>();
   g.banco = std::make_unique<testsupport::PgTestDatabase>("bench_servico");

@@ -43,6 +43,8 @@ ConfiguradorAmbiente ConfiguradorAmbientePadrao()
 {
   ConfiguradorAmbiente ambiente;
   ambiente.administrador = [] { return ::geteuid() == 0; };
+  // Its summary line reaches the log view; it never raises.
+  ambiente.acertaBanco = [](plat::PgConnection& conexao) { UtilsDB::AcertaBanco(conexao); };
   return ambiente;
 }
 

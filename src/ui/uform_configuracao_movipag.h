@@ -54,8 +54,8 @@ struct ConfiguradorAmbiente
   std::function<void(int codigo)> encerraAplicacao;
 };
 
-/// The environment of a real run: root check on the effective uid, the
-/// default intervals.
+/// The environment of a real run: root check on the effective uid,
+/// UtilsDB::AcertaBanco as the schema update, the default intervals.
 ConfiguradorAmbiente ConfiguradorAmbientePadrao();
 
 /// "Configurador Integração Movipag". Nothing sleeps or loops on the GUI
