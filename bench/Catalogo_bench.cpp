@@ -25,16 +25,15 @@
 #include "platform/PgConnection.h"
 #include "support/BenchCluster.h"
 #include "support/PgTestDatabase.h"
+#include "support/ScopedRoot.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <libpq-fe.h>
 #include <map>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <variant>
 #include <vector>
 
@@ -258,8 +257,8 @@ void BM_Configuracao_Piso(benchmark::State& state)
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
 
-BENCHMARK(BM_Produtos_Servico)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
-BENCHMARK(BM_Produtos_Piso)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(BM_Produtos_Servico)->Unit(benchmark::kMillisecond)->Iterations(4)->UseRealTime();
+BENCHMARK(BM_Produtos_Piso)->Unit(benchmark::kMillisecond)->Iterations(4)->UseRealTime();
 BENCHMARK(BM_Configuracao_Servico)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_Configuracao_Piso)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime();
 
@@ -297,13 +296,9 @@ void imprimeRazao(const Reporter& r, const char* servico, const char* piso, cons
 int main(int argc, char** argv)
 {
   benchmark::Initialize(&argc, argv);
-  char raiz[] = "/tmp/brantix-bench-root.XXXXXX";
-  if (!::mkdtemp(raiz)) {
-    return 1;
-  }
-  ::setenv("BRANTIX_ROOT", raiz, 1);
   int codigo = 0;
   try {
+    const testsupport::ScopedRoot raiz; // the log of the run goes there
     testsupport::BenchCluster cluster;
     std::printf("PostgreSQL on 127.0.0.1:%d; preparing the database...\n", cluster.port());
     std::fflush(stdout);
@@ -324,7 +319,6 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "Catalogo_bench: %s\n", e.what());
     codigo = 1;
   }
-  std::filesystem::remove_all(raiz);
   benchmark::Shutdown();
   return codigo;
 }
