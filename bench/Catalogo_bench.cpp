@@ -66,22 +66,22 @@ void preparaBanco()
                 "SELECT lpad(g::text, 10, '0'), g + 100, 'PRODUTO DE LOJA ' || g, 10 + g % 90, "
                 "'000000000', 'PRODUTO', 'S' FROM generate_series(1, " +
                 std::to_string(kProdutos) + ") g");
-  // Every other column with a value of its type.
+  // Every other column with a value of its type, in one pass over the table.
   c.exec(R"(DO $$
-    DECLARE col record;
+    DECLARE atribuicoes text;
     BEGIN
-      FOR col IN SELECT column_name, data_type FROM information_schema.columns
-                 WHERE table_name = 'produtos' AND column_name NOT IN
-                   ('codpro', 'idq', 'nompro', 'valvenda', 'codigo_anp', 'tpprod', 'ativo',
-                    'unidade') LOOP
-        EXECUTE format('UPDATE produtos SET %I = %s', col.column_name,
-          CASE col.data_type
-            WHEN 'integer' THEN 'idq % 1000'
-            WHEN 'numeric' THEN '(idq % 1000) * 1.25'
-            WHEN 'boolean' THEN 'idq % 2 = 0'
-            WHEN 'date' THEN 'current_date - idq % 365'
-            ELSE '''valor '' || idq' END);
-      END LOOP;
+      SELECT string_agg(format('%I = %s', column_name,
+               CASE data_type
+                 WHEN 'integer' THEN 'idq % 1000'
+                 WHEN 'numeric' THEN '(idq % 1000) * 1.25'
+                 WHEN 'boolean' THEN 'idq % 2 = 0'
+                 WHEN 'date' THEN 'current_date - idq % 365'
+                 ELSE '''valor '' || idq' END), ', ')
+        INTO atribuicoes
+        FROM information_schema.columns
+       WHERE table_name = 'produtos' AND column_name NOT IN
+         ('codpro', 'idq', 'nompro', 'valvenda', 'codigo_anp', 'tpprod', 'ativo', 'unidade');
+      EXECUTE 'UPDATE produtos SET ' || atribuicoes;
     END $$)");
   c.exec("VACUUM ANALYZE produtos");
 

@@ -244,77 +244,77 @@ std::string TVendaDao::SqlConsultaVendaPendenteKMV()
 
 TVendaDao::ListaVendas TVendaDao::getVendaPendentePremmia()
 {
-  return lista(SqlGetVendaPendentePremmia(), true);
+  return readList(SqlGetVendaPendentePremmia(), true);
 }
 
 TVendaDao::ListaVendas TVendaDao::getVendaPendenteOnFacil()
 {
-  return lista(SqlGetVendaPendenteOnFacil(), true);
+  return readList(SqlGetVendaPendenteOnFacil(), true);
 }
 
 TVendaDao::ListaVendas TVendaDao::getVendaPendenteAutorizadaCibus()
 {
-  return lista(SqlGetVendaPendenteAutorizadaCibus(), true);
+  return readList(SqlGetVendaPendenteAutorizadaCibus(), true);
 }
 
 TVendaDao::ListaVendas TVendaDao::getVendaPendenteCanceladaCibus()
 {
-  return lista(SqlGetVendaPendenteCanceladaCibus(), true);
+  return readList(SqlGetVendaPendenteCanceladaCibus(), true);
 }
 
 TVendaDao::ListaVendas TVendaDao::getVendaPendenteAutorizadaMarka(std::string_view pPdv)
 {
-  return lista(SqlGetVendaPendenteAutorizada(TParceiroVenda::Marka, pPdv), true);
+  return readList(SqlGetVendaPendenteAutorizada(TParceiroVenda::Marka, pPdv), true);
 }
 
 TVendaDao::ListaVendas TVendaDao::getVendaPendenteAutorizadaMercaFacil(std::string_view pPdv)
 {
-  return lista(SqlGetVendaPendenteAutorizada(TParceiroVenda::MercaFacil, pPdv), true);
+  return readList(SqlGetVendaPendenteAutorizada(TParceiroVenda::MercaFacil, pPdv), true);
 }
 
 TVendaDao::ListaVendas TVendaDao::getVendaPendenteAutorizadaNoveNove(std::string_view pPdv)
 {
-  return lista(SqlGetVendaPendenteAutorizada(TParceiroVenda::NoveNove, pPdv), true);
+  return readList(SqlGetVendaPendenteAutorizada(TParceiroVenda::NoveNove, pPdv), true);
 }
 
 TVendaDao::ListaVendas TVendaDao::getVendaPendenteCanceladaMarka(std::string_view pPdv)
 {
-  return lista(SqlGetVendaPendenteCancelada(TParceiroVenda::Marka, pPdv), true);
+  return readList(SqlGetVendaPendenteCancelada(TParceiroVenda::Marka, pPdv), true);
 }
 
 TVendaDao::ListaVendas TVendaDao::getVendaPendenteCanceladaMercaFacil(std::string_view pPdv)
 {
-  return lista(SqlGetVendaPendenteCancelada(TParceiroVenda::MercaFacil, pPdv), true);
+  return readList(SqlGetVendaPendenteCancelada(TParceiroVenda::MercaFacil, pPdv), true);
 }
 
 TVendaDao::ListaVendas TVendaDao::getVendaPendenteCanceladaNoveNove(std::string_view pPdv)
 {
-  return lista(SqlGetVendaPendenteCancelada(TParceiroVenda::NoveNove, pPdv), true);
+  return readList(SqlGetVendaPendenteCancelada(TParceiroVenda::NoveNove, pPdv), true);
 }
 
 TVendaDao::ListaVendas TVendaDao::getVendaPendenteAutorizadaPontoCash(std::string_view pPdv)
 {
-  return lista(SqlGetVendaPendenteAutorizadaPontoCash(pPdv), false);
+  return readList(SqlGetVendaPendenteAutorizadaPontoCash(pPdv), false);
 }
 
 TVendaDao::ListaVendas TVendaDao::getVendaPendenteCanceladaPontoCash(std::string_view pPdv)
 {
-  return lista(SqlGetVendaPendenteCanceladaPontoCash(pPdv), true);
+  return readList(SqlGetVendaPendenteCanceladaPontoCash(pPdv), true);
 }
 
 TVendaDao::ListaVendas TVendaDao::getVendaPendenteAutorizadaSinapseapis(std::string_view pPdv)
 {
-  return lista(SqlGetVendaPendenteAutorizadaSinapseapis(pPdv), true);
+  return readList(SqlGetVendaPendenteAutorizadaSinapseapis(pPdv), true);
 }
 
 TVendaDao::ListaVendas TVendaDao::getVendaPendenteCanceladaSinapseapis(std::string_view pPdv)
 {
-  return lista(SqlGetVendaPendenteCanceladaSinapseapis(pPdv), true);
+  return readList(SqlGetVendaPendenteCanceladaSinapseapis(pPdv), true);
 }
 
 TVendaDao::ListaVendas TVendaDao::consultaVendaPendenteKMV()
 {
-  return lista(SqlConsultaVendaPendenteKMV(), true);
+  return readList(SqlConsultaVendaPendenteKMV(), true);
 }
 
 // --- Extracts for partners ------------------------------------------------------

@@ -237,7 +237,4 @@ public:
                                     plat::TDateTime pdtDataFim);
   /// Runs nothing: there is no query to return.
   std::optional<plat::PgResult> ConsultaNFENaoProcessadas();
-
-private:
-  ListaVendas lista(const std::string& sql, bool converte) { return readList(sql, converte); }
 };
