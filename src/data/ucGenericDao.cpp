@@ -2,6 +2,7 @@
 
 #include "data/ValueConversion.h"
 #include "foundation/ucGlobal.h"
+#include "platform/Base64.h"
 
 #include <cmath>
 
@@ -10,39 +11,6 @@ namespace data {
 namespace {
 
 const char* const kMascara = "'***'";
-
-// Base64 in the MIME form: lines of 76 characters separated by CR LF.
-std::string base64Mime(const TBytes& bytes)
-{
-  static const char* const alphabet =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  int line = 0;
-  auto put = [&](char c) {
-    if (line == 76) {
-      out += "\r\n";
-      line = 0;
-    }
-    out += c;
-    ++line;
-  };
-  std::size_t i = 0;
-  for (; i + 2 < bytes.size(); i += 3) {
-    const unsigned v = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
-    put(alphabet[(v >> 18) & 63]);
-    put(alphabet[(v >> 12) & 63]);
-    put(alphabet[(v >> 6) & 63]);
-    put(alphabet[v & 63]);
-  }
-  if (i < bytes.size()) {
-    const unsigned v = (bytes[i] << 16) | (i + 1 < bytes.size() ? bytes[i + 1] << 8 : 0);
-    put(alphabet[(v >> 18) & 63]);
-    put(alphabet[(v >> 12) & 63]);
-    put(i + 1 < bytes.size() ? alphabet[(v >> 6) & 63] : '=');
-    put('=');
-  }
-  return out;
-}
 
 bool isNullLiteral(std::string_view literal)
 {
@@ -208,7 +176,7 @@ std::string GetValueSql(const PropertyInfo& prop,
       return FloatToStrGeneral(v, '.') + sep;
     }
     case TypeKind::Bytes: {
-      return "decode('" + base64Mime(std::get<TBytes>(value)) + "', 'base64') " + sep;
+      return "decode('" + plat::encodeBase64(std::get<TBytes>(value)) + "', 'base64') " + sep;
     }
   }
   throw plat::Exception("Type not Supported");

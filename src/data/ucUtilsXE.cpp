@@ -2,13 +2,13 @@
 
 #include "data/ValueConversion.h"
 #include "data/ucAtribEntity.h"
+#include "foundation/ucGlobal.h"
 #include "json_client/JsonDom.h"
-#include "platform/DateTime.h"
-#include "platform/TextEncoding.h"
+#include "json_client/JsonText.h"
+#include "platform/ClientDataSet.h"
+#include "platform/FieldValue.h"
 
-#include <cstdio>
 #include <optional>
-#include <pugixml.hpp>
 #include <string_view>
 #include <vector>
 
@@ -48,107 +48,6 @@ std::string replaceAll(std::string text, std::string_view from, std::string_view
   return text;
 }
 
-void appendEscape(std::string& out, std::uint32_t unit)
-{
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "\\u%04X", static_cast<unsigned>(unit & 0xFFFF));
-  out += buffer;
-}
-
-/// A string in the escaped form the answers are written in: the usual escapes,
-/// "\/", and every other character outside 32..127 as \uXXXX (UTF-16 units).
-void writeString(std::string& out, const std::string& text)
-{
-  out += '"';
-  for (char32_t c : plat::toUtf32(text)) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        continue;
-      case '\\':
-        out += "\\\\";
-        continue;
-      case '/':
-        out += "\\/";
-        continue;
-      case '\b':
-        out += "\\b";
-        continue;
-      case '\t':
-        out += "\\t";
-        continue;
-      case '\n':
-        out += "\\n";
-        continue;
-      case '\f':
-        out += "\\f";
-        continue;
-      case '\r':
-        out += "\\r";
-        continue;
-      default:
-        break;
-    }
-    if (c < 32 || (c > 127 && c < 0x10000)) {
-      appendEscape(out, c);
-    } else if (c >= 0x10000) {
-      const std::uint32_t v = static_cast<std::uint32_t>(c) - 0x10000;
-      appendEscape(out, 0xD800 + (v >> 10));
-      appendEscape(out, 0xDC00 + (v & 0x3FF));
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  out += '"';
-}
-
-void writeJson(std::string& out, const Json& value)
-{
-  if (value.is_object()) {
-    out += '{';
-    bool first = true;
-    for (const auto& [name, member] : value.items()) {
-      if (!first) {
-        out += ',';
-      }
-      first = false;
-      writeString(out, name);
-      out += ':';
-      writeJson(out, member);
-    }
-    out += '}';
-  } else if (value.is_array()) {
-    out += '[';
-    bool first = true;
-    for (const auto& element : value) {
-      if (!first) {
-        out += ',';
-      }
-      first = false;
-      writeJson(out, element);
-    }
-    out += ']';
-  } else if (value.is_string()) {
-    writeString(out, value.get_ref<const std::string&>());
-  } else {
-    out += jsondom::compact(value);
-  }
-}
-
-/// The JSON text of a value as the answers write it.
-std::string jsonText(const Json& value)
-{
-  std::string out;
-  writeJson(out, value);
-  return out;
-}
-
-/// A value as plain text: a string's own text, anything else as JSON text.
-std::string valueText(const Json& value)
-{
-  return value.is_string() ? value.get<std::string>() : jsonText(value);
-}
-
 std::optional<Json> parseObject(std::string_view text)
 {
   auto value = jsondom::parse(text);
@@ -170,7 +69,7 @@ std::string valueOfTag(const std::string& json, const std::string& tag)
     return {};
   }
   const Json* value = jsondom::find(*object, tag);
-  return value ? valueText(*value) : std::string();
+  return value ? jsondom::valueText(*value) : std::string();
 }
 
 /// A broken text in which an array was written as a string ("OBJ":"[{...}]"),
@@ -195,170 +94,64 @@ std::string repairArrayAsString(const std::string& text, const std::string& prop
   return replaceAll(result, "}]\"}", "}]}");
 }
 
-// --- Dataset XML packets ------------------------------------------------------
+// --- Datasets as JSON -----------------------------------------------------------
 
-enum class FieldKind
+enum class Naming
 {
+  AsDeclared,
+  UpperCase,
+};
+
+enum class BcdAs
+{
+  Number,
   Text,
-  Integer,
-  Float,
-  Boolean,
-  DateTime,
-  Date,
-  Time,
-  Other,
 };
 
-struct PacketField
+void writeField(jsondom::Writer& w, const plat::Field& field, BcdAs bcd)
 {
-  std::string name;
-  FieldKind kind = FieldKind::Other;
-};
-
-FieldKind kindOf(std::string_view type, std::string_view subtype)
-{
-  if (type == "string" || type == "string.uni") {
-    return FieldKind::Text;
-  }
-  if (type == "bin.hex") {
-    return subtype == "Text" || subtype == "WideText" ? FieldKind::Text : FieldKind::Other;
-  }
-  if (type == "i1" || type == "i2" || type == "i4" || type == "i8" || type == "ui1" ||
-      type == "ui2" || type == "ui4") {
-    return FieldKind::Integer;
-  }
-  if (type == "r8" || type == "fixed" || type == "fixedFMT") {
-    return FieldKind::Float;
-  }
-  if (type == "boolean") {
-    return FieldKind::Boolean;
-  }
-  if (type == "dateTime" || type == "SQLdateTime") {
-    return FieldKind::DateTime;
-  }
-  if (type == "date") {
-    return FieldKind::Date;
-  }
-  if (type == "time") {
-    return FieldKind::Time;
-  }
-  return FieldKind::Other;
-}
-
-int digits(std::string_view text, std::size_t pos, std::size_t count)
-{
-  if (pos + count > text.size()) {
-    throw plat::EConvertError("'" + std::string(text) + "' is not a valid date and time");
-  }
-  int value = 0;
-  for (std::size_t i = pos; i < pos + count; ++i) {
-    if (text[i] < '0' || text[i] > '9') {
-      throw plat::EConvertError("'" + std::string(text) + "' is not a valid date and time");
-    }
-    value = value * 10 + (text[i] - '0');
-  }
-  return value;
-}
-
-/// "hh:nn:sszzz" (milliseconds optional) from `pos` into `parts`.
-void readTime(std::string_view text, std::size_t pos, plat::DateTimeParts& parts)
-{
-  parts.hour = digits(text, pos, 2);
-  parts.minute = digits(text, pos + 3, 2);
-  parts.second = digits(text, pos + 6, 2);
-  parts.millisecond = text.size() >= pos + 11 ? digits(text, pos + 8, 3) : 0;
-}
-
-/// A packet's date ("yyyymmdd"), date-time ("yyyymmddThh:nn:sszzz") or time
-/// ("hh:nn:sszzz") as days since 1899-12-30.
-double packetDays(std::string_view text, FieldKind kind)
-{
-  plat::DateTimeParts parts;
-  if (kind == FieldKind::Time) {
-    readTime(text, 0, parts);
+  const plat::FieldType type = field.DataType();
+  if (plat::isIntegerField(type)) {
+    w.number(field.AsLargeInt());
+  } else if (plat::isFloatField(type) || (plat::isBcdField(type) && bcd == BcdAs::Number)) {
+    w.number(field.AsFloat());
+  } else if (type == plat::FieldType::Boolean) {
+    w.boolean(field.AsBoolean());
   } else {
-    parts.year = digits(text, 0, 4);
-    parts.month = digits(text, 4, 2);
-    parts.day = digits(text, 6, 2);
-    if (kind == FieldKind::DateTime && text.size() > 8) {
-      readTime(text, 9, parts);
-    }
+    w.string(field.AsString());
   }
-  return plat::encodeDateTime(parts);
 }
 
-Json fieldValue(const PacketField& field, const pugi::xml_attribute& attribute)
+void writeRecord(jsondom::Writer& w, const plat::ClientDataSet& cds, Naming naming, BcdAs bcd)
 {
-  const bool null = !attribute;
-  const std::string text = null ? std::string() : attribute.value();
-  try {
-    switch (field.kind) {
-      case FieldKind::Integer:
-        return null ? 0 : data::StrToInt64(text);
-      case FieldKind::Float:
-        if (null) {
-          return 0;
-        } else if (auto v = data::TryStrToFloat(text, '.')) {
-          return *v;
-        }
-        throw plat::EConvertError("'" + text + "' is not a valid floating point value");
-      case FieldKind::Boolean:
-        return !null && (text == "TRUE" || text == "true" || text == "True");
-      case FieldKind::DateTime:
-        if (null) {
-          return "";
-        } else {
-          const double days = packetDays(text, field.kind);
-          return days == static_cast<double>(static_cast<long long>(days))
-                   ? data::FormatDiaMesAno(days)
-                   : data::FormatDiaMesAnoHora(days);
-        }
-      case FieldKind::Date:
-        return null ? "" : data::FormatDiaMesAno(packetDays(text, field.kind));
-      case FieldKind::Time:
-        return null ? "" : data::FormatHora(packetDays(text, field.kind));
-      case FieldKind::Text:
-      case FieldKind::Other:
-        break;
+  w.beginObject();
+  for (const auto& field : cds.Fields()) {
+    try {
+      w.key(naming == Naming::UpperCase ? data::UpperAscii(field->FieldName()) : field->FieldName());
+      writeField(w, *field, bcd);
+    } catch (const std::exception& e) {
+      throw plat::Exception("CdsToJson " + field->FieldName() + ": " + e.what());
     }
-  } catch (const std::exception& e) {
-    throw EDataPacketError("CdsToJson " + field.name + ": " + e.what());
   }
-  return text;
+  w.endObject();
 }
 
-/// The records of a packet as a JSON array.
-Json packetRecords(const std::string& packet)
+/// Disables the dataset's controls for a walk and enables them again.
+class ControlsOff
 {
-  pugi::xml_document document;
-  const pugi::xml_parse_result parsed = document.load_buffer(packet.data(), packet.size());
-  if (!parsed) {
-    throw EDataPacketError(std::string("Pacote XML inválido: ") + parsed.description());
+public:
+  explicit ControlsOff(plat::ClientDataSet& cds)
+    : m_cds(cds)
+  {
+    m_cds.DisableControls();
   }
-  const pugi::xml_node root = document.child("DATAPACKET");
-  if (!root) {
-    throw EDataPacketError("Pacote XML inválido: DATAPACKET não encontrado");
-  }
-  std::vector<PacketField> fields;
-  for (const auto& node : root.child("METADATA").child("FIELDS").children("FIELD")) {
-    PacketField field;
-    field.name = node.attribute("attrname").value();
-    if (field.name.empty()) {
-      throw EDataPacketError("Pacote XML inválido: campo sem nome");
-    }
-    field.kind = kindOf(node.attribute("fieldtype").value(), node.attribute("SUBTYPE").value());
-    fields.push_back(std::move(field));
-  }
-  Json records = Json::array();
-  for (const auto& row : root.child("ROWDATA").children("ROW")) {
-    Json record = Json::object();
-    for (const auto& field : fields) {
-      jsondom::append(record, field.name, fieldValue(field, row.attribute(field.name.c_str())));
-    }
-    records.push_back(std::move(record));
-  }
-  return records;
-}
+  ~ControlsOff() { m_cds.EnableControls(); }
+  ControlsOff(const ControlsOff&) = delete;
+  ControlsOff& operator=(const ControlsOff&) = delete;
+
+private:
+  plat::ClientDataSet& m_cds;
+};
 
 } // namespace
 
@@ -372,15 +165,77 @@ std::string XmlParaJson(const std::string& pValor, const std::string& psPropried
   return IsXml(pValor) ? UtilsXE::CdsXmlToJson(pValor, psPropriedade) : pValor;
 }
 
+std::string UtilsXE::CdsToJson(plat::ClientDataSet& Cds,
+                               const std::string& psProperty,
+                               bool pbRetornoPadrao)
+{
+  ControlsOff off(Cds);
+  std::string array;
+  try {
+    jsondom::Writer w(array);
+    w.beginArray();
+    if (Cds.Active()) {
+      for (Cds.First(); !Cds.Eof(); Cds.Next()) {
+        writeRecord(w, Cds, Naming::AsDeclared, BcdAs::Number);
+      }
+    }
+    w.endArray();
+  } catch (const std::exception& e) {
+    GravaLogErro(e.what());
+    return {};
+  }
+  if (pbRetornoPadrao) {
+    return RetornaObjeto(array, "OBJ");
+  }
+  if (psProperty.empty()) {
+    return array;
+  }
+  std::string out;
+  jsondom::Writer w(out);
+  w.beginObject();
+  w.key(psProperty);
+  w.raw(array);
+  w.endObject();
+  return out;
+}
+
+std::string UtilsXE::CdsToJsonObject(const plat::ClientDataSet& Cds)
+{
+  std::string out;
+  jsondom::Writer w(out);
+  writeRecord(w, Cds, Naming::AsDeclared, BcdAs::Number);
+  return out;
+}
+
+void UtilsXE::cdsParaJArray(plat::ClientDataSet& pCds_Dados, jsondom::Json& JsonArray)
+{
+  ControlsOff off(pCds_Dados);
+  for (pCds_Dados.First(); !pCds_Dados.Eof(); pCds_Dados.Next()) {
+    std::string text;
+    jsondom::Writer w(text);
+    writeRecord(w, pCds_Dados, Naming::UpperCase, BcdAs::Text);
+    JsonArray.push_back(*jsondom::parse(text));
+  }
+}
+
+std::string UtilsXE::RetornaObjeto(const std::string& pPacote, const std::string& psProperty)
+{
+  std::string out;
+  jsondom::Writer w(out);
+  w.beginObject();
+  w.key("RET");
+  w.number(std::int64_t{ 0 });
+  w.key(psProperty);
+  w.string(pPacote);
+  w.endObject();
+  return out;
+}
+
 std::string UtilsXE::CdsXmlToJson(const std::string& psParametro, const std::string& psProperty)
 {
-  Json records = packetRecords(psParametro);
-  if (psProperty.empty()) {
-    return jsonText(records);
-  }
-  Json wrapper = Json::object();
-  jsondom::append(wrapper, psProperty, std::move(records));
-  return jsonText(wrapper);
+  plat::ClientDataSet cds;
+  cds.setXMLData(psParametro);
+  return CdsToJson(cds, psProperty, false);
 }
 
 std::string UtilsXE::getStringJson(const std::string& psParametro,
@@ -401,7 +256,7 @@ std::string UtilsXE::getStringJson(const std::string& psParametro,
   if (contains(texto, entreAspas(psProperty))) {
     if (const auto object = parseObject(texto)) {
       const Json* value = jsondom::find(*object, psProperty);
-      result = value ? valueText(*value) : jsonText(*object);
+      result = value ? jsondom::valueText(*value) : jsondom::write(*object);
     } else {
       result = repairArrayAsString(texto, psProperty);
     }
@@ -449,7 +304,7 @@ std::string UtilsXE::getCampoJsonString(const std::string& psJson,
     for (const auto& [name, value] : object->items()) {
       const std::string nome = data::Trim(name);
       if (nome == psCampo || nome == campoMaiusculo) {
-        result = valueText(value); // the last one wins
+        result = jsondom::valueText(value); // the last one wins
       }
     }
     return result;

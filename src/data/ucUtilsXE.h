@@ -4,14 +4,14 @@
 // that may come wrapped in the answer envelope ({"RET":0,"OBJ":...}), may be a
 // dataset XML packet instead of JSON, or may not even be valid JSON.
 
-#include "platform/Exception.h"
+#include "json_client/JsonDom.h"
+#include "platform/ClientDataSet.h"
+#include "platform/DataPacket.h"
 
 #include <string>
 
-/// A dataset XML packet that cannot be read (not XML, no DATAPACKET, a field
-/// without a name).
-using EDataPacketErrorBase = plat::Exception;
-PLAT_DECLARE_EXCEPTION(EDataPacketError, EDataPacketErrorBase);
+/// A dataset XML packet that cannot be read or written.
+using EDataPacketError = plat::EDataPacketError;
 
 /// Converters between datasets, JSON texts and entity objects (class methods only,
 /// no state). What is here so far reads values out of answers.
@@ -50,12 +50,32 @@ public:
                                         const std::string& psCampo,
                                         const std::string& psProperty);
 
-  /// The records of a dataset XML packet as JSON: {"<psProperty>":[{...},...]}
-  /// (the bare array when `psProperty` is empty), one object per ROW with one
-  /// pair per FIELD in field order: strings as strings, integers as integers,
-  /// floats and fixed-point numbers as numbers, Booleans as true/false, dates and
-  /// times as the process writes them ("dd/mm/yyyy", "dd/mm/yyyy hh:nn:ss",
-  /// "hh:nn:ss"); a missing value gives "", 0 or false. Raises EDataPacketError.
+  /// Every record of `Cds`, from the first, as a JSON array of objects (one pair
+  /// per field in field order, named as the field: text fields, dates, date-times
+  /// and other kinds as the field's text with the process's formats; integers as
+  /// integers; floats, BCD and FMT-BCD as numbers; Booleans as true/false; null as
+  /// "", 0 or false). With `pbRetornoPadrao` the result is {"RET":0,"OBJ":"<the
+  /// array's text>"}; without it {"<psProperty>":[...]} (the bare array when
+  /// `psProperty` is empty). The dataset is left after its last record. A failure
+  /// is logged ("CdsToJson <field>: <message>") and gives "".
+  static std::string CdsToJson(plat::ClientDataSet& Cds,
+                               const std::string& psProperty,
+                               bool pbRetornoPadrao);
+
+  /// The current record as a JSON object, typed as in CdsToJson.
+  static std::string CdsToJsonObject(const plat::ClientDataSet& Cds);
+
+  /// Appends one object per record of `pCds_Dados` (from the first) to the array
+  /// `JsonArray`: pairs named by the field name in upper case; BCD and FMT-BCD
+  /// fields as their text, the rest typed as in CdsToJson.
+  static void cdsParaJArray(plat::ClientDataSet& pCds_Dados, jsondom::Json& JsonArray);
+
+  /// {"RET":0,"<psProperty>":"<pPacote>"}: the packet as a string value.
+  static std::string RetornaObjeto(const std::string& pPacote, const std::string& psProperty);
+
+  /// The records of a dataset XML packet as JSON: CdsToJson of the packet's
+  /// records without the answer envelope. Raises EDataPacketError for a packet
+  /// that cannot be read.
   static std::string CdsXmlToJson(const std::string& psParametro, const std::string& psProperty);
 };
 

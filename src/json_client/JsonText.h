@@ -1,0 +1,82 @@
+#pragma once
+
+// The JSON text that the dataset and converter routines write (the JSON client
+// dataset, the dataset/JSON utilities, the object/JSON/dataset converters), and
+// the text of values they read back:
+// - strings in the escaped form: \" \\ \/ \b \t \n \f \r, and \uXXXX in
+//   upper-case hexadecimal for every other character outside 32..127 (UTF-16
+//   pairs above U+FFFF; ill-formed UTF-8 as \uFFFD);
+// - integers in decimal; floats in the 15-digit general format with "." (3.0
+//   gives 3, 1E20 gives 1E20); NaN and infinities as null;
+// - no blanks, or, in the indented form, 2 blanks per level, "name": value and
+//   CR LF line ends.
+
+#include "json_client/JsonDom.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace jsondom {
+
+/// Appends a JSON string (quotes included) in the escaped form.
+void appendString(std::string& out, std::string_view text);
+
+/// Appends a float in the general format ("null" when not finite).
+void appendFloat(std::string& out, double value);
+
+/// The compact escaped text of a value.
+std::string write(const Json& value);
+
+/// The indented escaped text of a value.
+std::string writeIndented(const Json& value);
+
+/// A value's text as the converters read one: a string's own text, anything
+/// else its escaped JSON text.
+std::string valueText(const Json& value);
+
+/// Writes JSON token by token into a text, with the commas where they belong:
+///
+///   std::string out;
+///   jsondom::Writer w(out);
+///   w.beginObject();
+///   w.key("RET");
+///   w.number(std::int64_t{ 0 });
+///   w.endObject(); // out == {"RET":0}
+class Writer
+{
+public:
+  explicit Writer(std::string& out)
+    : m_out(out)
+  {}
+
+  void beginObject();
+  void endObject();
+  void beginArray();
+  void endArray();
+  /// A member name; the value follows.
+  void key(std::string_view name);
+  void string(std::string_view text);
+  void number(std::int64_t value);
+  void number(double value);
+  void boolean(bool value);
+  void null();
+  /// A value given as JSON text already (copied as it is).
+  void raw(std::string_view json);
+  void value(const Json& value);
+
+private:
+  void separate();
+
+  std::string& m_out;
+  std::vector<bool> m_first; // per open container: nothing written in it yet
+  bool m_afterKey = false;
+};
+
+/// The text, exactly as written, of the value of the `index`-th member of the
+/// top-level object of `json` (a text that jsondom::parse read as an object):
+/// "1.50" stays "1.50". Empty when there is no such member.
+std::string_view memberValueText(std::string_view json, std::size_t index);
+
+} // namespace jsondom
