@@ -139,9 +139,18 @@ std::vector<FieldDef> ClientDataSet::currentDefs() const
 
 void ClientDataSet::buildFields(const std::vector<FieldDef>& defs)
 {
-  for (const FieldDef& def : defs) {
-    if (def.DataType == FieldType::Array) {
+  for (std::size_t i = 0; i < defs.size(); ++i) {
+    const FieldDef& def = defs[i];
+    if (def.DataType == FieldType::Array || def.DataType == FieldType::Unknown) {
       throw EDatabaseError("Tipo de campo não suportado");
+    }
+    if (def.Name.empty()) {
+      throw EDatabaseError("Field name missing");
+    }
+    for (std::size_t j = 0; j < i; ++j) {
+      if (equalsIgnoringAsciiCase(defs[j].Name, def.Name)) {
+        throw EDatabaseError("Duplicate field name '" + def.Name + "'");
+      }
     }
   }
   std::vector<std::unique_ptr<Field>> fields;

@@ -100,7 +100,8 @@ public:
 
   /// Creates the fields from the definitions (or the definitions from the fields
   /// added), empties the records and opens the dataset. A definition of type
-  /// Array raises "Tipo de campo não suportado".
+  /// Array (or no type) raises "Tipo de campo não suportado"; a repeated name
+  /// "Duplicate field name 'X'" (EDatabaseError).
   virtual void CreateDataSet();
   /// Opens; creates the structure when it has never been created.
   void Open();
