@@ -3,11 +3,21 @@
 #include "data/ValueConversion.h"
 #include "data/ucAtribEntity.h"
 #include "foundation/ucGlobal.h"
+#include "foundation/ucUtilsJson.h"
 #include "json_client/JsonDom.h"
 #include "json_client/JsonText.h"
 #include "platform/ClientDataSet.h"
 #include "platform/FieldValue.h"
 
+#include "data/EntityJson.h"
+#include "data/ucEntity.h"
+#include "foundation/ucUtilsDS.h"
+#include "json_client/JsonSecrets.h"
+#include "platform/Iso8601.h"
+#include "platform/JsonPath.h"
+#include "platform/TextEncoding.h"
+
+#include <cstdio>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -57,21 +67,6 @@ std::optional<Json> parseObject(std::string_view text)
   return value;
 }
 
-/// The plain value of a top-level pair; "" when the text never mentions the tag,
-/// is no JSON object or lacks the pair.
-std::string valueOfTag(const std::string& json, const std::string& tag)
-{
-  if (!contains(json, tag)) {
-    return {};
-  }
-  const auto object = parseObject(json);
-  if (!object) {
-    return {};
-  }
-  const Json* value = jsondom::find(*object, tag);
-  return value ? jsondom::valueText(*value) : std::string();
-}
-
 /// A broken text in which an array was written as a string ("OBJ":"[{...}]"),
 /// put back together as {"OBJ":[{...}]}.
 std::string repairArrayAsString(const std::string& text, const std::string& property)
@@ -94,64 +89,128 @@ std::string repairArrayAsString(const std::string& text, const std::string& prop
   return replaceAll(result, "}]\"}", "}]}");
 }
 
-// --- Datasets as JSON -----------------------------------------------------------
-
-enum class Naming
+/// A parsed text and the object of it that was asked for (the whole object, or
+/// the object that is its pair `property`).
+struct ParsedObject
 {
-  AsDeclared,
-  UpperCase,
+  Json document;
+  std::string property;
+  bool inner = false;
+
+  const Json& object() const { return inner ? *jsondom::find(document, property) : document; }
 };
 
-enum class BcdAs
+ParsedObject parseJsonObject(const std::string& text, const std::string& property)
 {
-  Number,
-  Text,
-};
-
-void writeField(jsondom::Writer& w, const plat::Field& field, BcdAs bcd)
-{
-  const plat::FieldType type = field.DataType();
-  if (plat::isIntegerField(type)) {
-    w.number(field.AsLargeInt());
-  } else if (plat::isFloatField(type) || (plat::isBcdField(type) && bcd == BcdAs::Number)) {
-    w.number(field.AsFloat());
-  } else if (type == plat::FieldType::Boolean) {
-    w.boolean(field.AsBoolean());
-  } else {
-    w.string(field.AsString());
+  ParsedObject parsed;
+  auto value = jsondom::parse(text);
+  if (!value || !value->is_object()) {
+    throw jsondom::EJSONException("O texto não é um objeto JSON");
   }
-}
-
-void writeRecord(jsondom::Writer& w, const plat::ClientDataSet& cds, Naming naming, BcdAs bcd)
-{
-  w.beginObject();
-  for (const auto& field : cds.Fields()) {
-    try {
-      w.key(naming == Naming::UpperCase ? data::UpperAscii(field->FieldName()) : field->FieldName());
-      writeField(w, *field, bcd);
-    } catch (const std::exception& e) {
-      throw plat::Exception("CdsToJson " + field->FieldName() + ": " + e.what());
+  parsed.document = std::move(*value);
+  parsed.property = property;
+  if (const Json* inner = jsondom::find(parsed.document, property)) {
+    if (!inner->is_object()) {
+      throw jsondom::EJSONException("O valor de '" + property + "' não é um objeto JSON");
     }
+    parsed.inner = true;
   }
-  w.endObject();
+  return parsed;
 }
 
-/// Disables the dataset's controls for a walk and enables them again.
-class ControlsOff
+/// The entity's JSON text: its own (ToJson or ToString), or its marshalled
+/// JSON when that fails.
+template<typename Own>
+std::string entityText(const TGenericEntity& entity, Own own)
+{
+  try {
+    return own();
+  } catch (const std::exception&) {
+    return jsondom::write(entity.MarshalJson());
+  }
+}
+
+/// Reads tokens until the key and gives the value that follows (getCampoJson).
+class CampoReader : public nlohmann::json_sax<Json>
 {
 public:
-  explicit ControlsOff(plat::ClientDataSet& cds)
-    : m_cds(cds)
+  explicit CampoReader(const std::string& campo)
+    : m_campo(campo)
+  {}
+
+  std::optional<plat::Variant> result;
+  bool tooDeep = false;
+
+  bool null() override { return found(plat::Variant(std::string())); }
+  bool boolean(bool v) override { return found(plat::Variant(v)); }
+  bool number_integer(number_integer_t v) override { return found(plat::Variant(std::int64_t{ v })); }
+  bool number_unsigned(number_unsigned_t v) override
   {
-    m_cds.DisableControls();
+    const bool fits = v <= static_cast<number_unsigned_t>(std::numeric_limits<std::int64_t>::max());
+    return found(plat::Variant(fits ? static_cast<std::int64_t>(v) : std::int64_t{ 0 }));
   }
-  ~ControlsOff() { m_cds.EnableControls(); }
-  ControlsOff(const ControlsOff&) = delete;
-  ControlsOff& operator=(const ControlsOff&) = delete;
+  bool number_float(number_float_t v, const string_t&) override { return found(plat::Variant(v)); }
+  bool string(string_t& v) override
+  {
+    if (const auto days = plat::parseIso8601(v)) {
+      return found(plat::Variant(plat::TDateTime{ *days }));
+    }
+    return found(plat::Variant(v));
+  }
+  bool binary(binary_t&) override { return false; }
+  bool key(string_t& name) override
+  {
+    m_next = name == m_campo;
+    return true;
+  }
+  bool start_object(std::size_t) override { return enter(); }
+  bool end_object() override { return leave(); }
+  bool start_array(std::size_t) override { return enter(); }
+  bool end_array() override { return leave(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override
+  {
+    return false;
+  }
 
 private:
-  plat::ClientDataSet& m_cds;
+  bool found(plat::Variant value)
+  {
+    if (m_next) {
+      result = std::move(value);
+      return false;
+    }
+    return true;
+  }
+  bool enter()
+  {
+    if (m_next) {
+      result = plat::Variant(std::string()); // a container has no text of its own
+      return false;
+    }
+    if (++m_depth > jsondom::kMaxDepth) {
+      tooDeep = true;
+      return false;
+    }
+    return true;
+  }
+  bool leave()
+  {
+    --m_depth;
+    return true;
+  }
+
+  const std::string& m_campo;
+  bool m_next = false;
+  int m_depth = 0;
 };
+
+std::string answerText(const char* key, const std::string& message, const std::string& dados, const char* dadosKey)
+{
+  if (!dados.empty()) {
+    return UtilsXE::MontaConteudoJsonParametros(key, message, dadosKey, dados);
+  }
+  return "{\"" + std::string(key) + "\":\"" + message + "\"}";
+}
 
 } // namespace
 
@@ -163,59 +222,6 @@ bool IsXml(const std::string& pValor)
 std::string XmlParaJson(const std::string& pValor, const std::string& psPropriedade)
 {
   return IsXml(pValor) ? UtilsXE::CdsXmlToJson(pValor, psPropriedade) : pValor;
-}
-
-std::string UtilsXE::CdsToJson(plat::ClientDataSet& Cds,
-                               const std::string& psProperty,
-                               bool pbRetornoPadrao)
-{
-  ControlsOff off(Cds);
-  std::string array;
-  try {
-    jsondom::Writer w(array);
-    w.beginArray();
-    if (Cds.Active()) {
-      for (Cds.First(); !Cds.Eof(); Cds.Next()) {
-        writeRecord(w, Cds, Naming::AsDeclared, BcdAs::Number);
-      }
-    }
-    w.endArray();
-  } catch (const std::exception& e) {
-    GravaLogErro(e.what());
-    return {};
-  }
-  if (pbRetornoPadrao) {
-    return RetornaObjeto(array, "OBJ");
-  }
-  if (psProperty.empty()) {
-    return array;
-  }
-  std::string out;
-  jsondom::Writer w(out);
-  w.beginObject();
-  w.key(psProperty);
-  w.raw(array);
-  w.endObject();
-  return out;
-}
-
-std::string UtilsXE::CdsToJsonObject(const plat::ClientDataSet& Cds)
-{
-  std::string out;
-  jsondom::Writer w(out);
-  writeRecord(w, Cds, Naming::AsDeclared, BcdAs::Number);
-  return out;
-}
-
-void UtilsXE::cdsParaJArray(plat::ClientDataSet& pCds_Dados, jsondom::Json& JsonArray)
-{
-  ControlsOff off(pCds_Dados);
-  for (pCds_Dados.First(); !pCds_Dados.Eof(); pCds_Dados.Next()) {
-    std::string text;
-    jsondom::Writer w(text);
-    writeRecord(w, pCds_Dados, Naming::UpperCase, BcdAs::Text);
-    JsonArray.push_back(*jsondom::parse(text));
-  }
 }
 
 std::string UtilsXE::RetornaObjeto(const std::string& pPacote, const std::string& psProperty)
@@ -231,13 +237,6 @@ std::string UtilsXE::RetornaObjeto(const std::string& pPacote, const std::string
   return out;
 }
 
-std::string UtilsXE::CdsXmlToJson(const std::string& psParametro, const std::string& psProperty)
-{
-  plat::ClientDataSet cds;
-  cds.setXMLData(psParametro);
-  return CdsToJson(cds, psProperty, false);
-}
-
 std::string UtilsXE::getStringJson(const std::string& psParametro,
                                    const std::string& psProperty,
                                    bool pbArray,
@@ -249,14 +248,14 @@ std::string UtilsXE::getStringJson(const std::string& psParametro,
     return {};
   }
   if (pbUtilsJson) {
-    return valueOfTag(psParametro, psProperty);
+    return UtilsJson::getValueTag(psParametro, psProperty);
   }
   const std::string texto = XmlParaJson(psParametro, psProperty);
   std::string result = texto;
   if (contains(texto, entreAspas(psProperty))) {
     if (const auto object = parseObject(texto)) {
       const Json* value = jsondom::find(*object, psProperty);
-      result = value ? jsondom::valueText(*value) : jsondom::write(*object);
+      result = value ? jsondom::WrittenNumbers(texto, *object).text(*value) : jsondom::write(*object);
     } else {
       result = repairArrayAsString(texto, psProperty);
     }
@@ -300,11 +299,12 @@ std::string UtilsXE::getCampoJsonString(const std::string& psJson,
     return {};
   }
   if (const auto object = parseObject(texto)) {
+    const jsondom::WrittenNumbers numbers(texto, *object);
     std::string result;
     for (const auto& [name, value] : object->items()) {
       const std::string nome = data::Trim(name);
       if (nome == psCampo || nome == campoMaiusculo) {
-        result = jsondom::valueText(value); // the last one wins
+        result = numbers.text(value); // the last one wins
       }
     }
     return result;
@@ -324,4 +324,336 @@ std::string UtilsXE::getCampoJsonString(const std::string& psJson,
   const std::string resto = texto.substr(inicio);
   const std::size_t fim = resto.find("\"}");
   return fim == std::string::npos ? std::string() : resto.substr(0, fim);
+}
+
+std::string UtilsXE::getCampoJsonArrayString(const std::string& psJson,
+                                             const std::string& psCampo,
+                                             int piIndice,
+                                             const std::string& psProperty)
+{
+  if (psJson.empty()) {
+    return {};
+  }
+  const auto array = jsondom::parse(psJson);
+  if (!array || !array->is_array()) {
+    throw jsondom::EJSONException("O texto não é um array JSON");
+  }
+  const std::size_t index = piIndice == -1 ? 0 : static_cast<std::size_t>(piIndice);
+  if (piIndice < -1 || index >= array->size()) {
+    return {};
+  }
+  return getCampoJsonString(jsondom::WrittenNumbers(psJson, *array).compact((*array)[index]), psCampo,
+                            psProperty);
+}
+
+plat::Variant UtilsXE::getCampoJson(const std::string& psJson, const std::string& psCampo)
+{
+  CampoReader reader(psCampo);
+  bool complete = false;
+  try {
+    complete = Json::sax_parse(psJson.begin(), psJson.end(), &reader);
+  } catch (const std::exception&) {
+    complete = false;
+  }
+  if (reader.result) {
+    return *reader.result;
+  }
+  if (!complete) {
+    throw jsondom::EJSONException(reader.tooDeep ? "getCampoJson: o texto JSON tem mais de " +
+                                                     std::to_string(jsondom::kMaxDepth) + " níveis"
+                                                 : "getCampoJson: o texto não é JSON válido");
+  }
+  return plat::Variant(std::string());
+}
+
+std::string UtilsXE::TryGetCampoJson(const std::string& psJson,
+                                     const std::string& psCampo,
+                                     const std::string& psSubCampo)
+{
+  try {
+    const auto object = jsondom::parse(psJson);
+    if (!object || !object->is_object()) {
+      throw jsondom::EJSONException("o texto não é um objeto JSON");
+    }
+    const Json* value = plat::findPath(*object, psCampo);
+    if (value != nullptr && !psSubCampo.empty()) {
+      value = plat::findPath(*value, psSubCampo);
+    }
+    return value == nullptr ? std::string() : jsondom::WrittenNumbers(psJson, *object).text(*value);
+  } catch (const std::exception& e) {
+    GravaLogErro("Falha TryGetCampoJson json: " + ujson::maskJsonSecrets(psJson) + " Campo: " +
+                 psCampo + " SubCampo: " + psSubCampo + " - falha: " + e.what());
+    return {};
+  }
+}
+
+std::string UtilsXE::JsonToJsonPadraoOBJ(const std::string& pJson, bool pbRetornoPadrao)
+{
+  if (!pbRetornoPadrao) {
+    return pJson;
+  }
+  for (const char* envelope : { "{\"OBJ\":", "{\"CAM\":", "{\\\"OBJ\\\":", "{\\\"CAM\\\":" }) {
+    if (contains(pJson, envelope)) {
+      return pJson;
+    }
+  }
+  return "{\"OBJ\":" + pJson + "}";
+}
+
+std::string UtilsXE::MontaConteudoJson(const std::string& psParametro,
+                                       const plat::Variant& psConteudo,
+                                       Json* objStocks,
+                                       plat::FieldType pTipo)
+{
+  Json proprio = Json::object();
+  Json& objeto = objStocks != nullptr ? *objStocks : proprio;
+  Json valor;
+  if (plat::isIntegerField(pTipo)) {
+    valor = plat::fieldInteger(psConteudo);
+  } else if (plat::isFloatField(pTipo) || plat::isBcdField(pTipo)) {
+    valor = plat::fieldFloat(psConteudo);
+  } else {
+    valor = plat::VarToStr(psConteudo);
+  }
+  jsondom::append(objeto, psParametro, std::move(valor));
+  return jsondom::write(objeto);
+}
+
+std::string UtilsXE::MontaConteudoJsonParametros(const std::string& psParametro1,
+                                                 const std::string& psConteudo1,
+                                                 const std::string& psParametro2,
+                                                 const std::string& psConteudo2,
+                                                 const std::string& psParametro3,
+                                                 const std::string& psConteudo3,
+                                                 const std::string& psParametro4,
+                                                 const std::string& psConteudo4,
+                                                 const std::string& psParametro5,
+                                                 const std::string& psConteudo5)
+{
+  std::string out;
+  jsondom::Writer w(out);
+  w.beginObject();
+  const std::pair<const std::string*, const std::string*> pares[] = {
+    { &psParametro1, &psConteudo1 }, { &psParametro2, &psConteudo2 }, { &psParametro3, &psConteudo3 },
+    { &psParametro4, &psConteudo4 }, { &psParametro5, &psConteudo5 },
+  };
+  for (const auto& [nome, conteudo] : pares) {
+    if (!nome->empty()) {
+      w.key(*nome);
+      w.string(*conteudo);
+    }
+  }
+  w.endObject();
+  return out;
+}
+
+std::string UtilsXE::MensagemRetorno(const std::string& psMensagem,
+                                     const std::string& psPadrao,
+                                     const std::string& psServidorDados)
+{
+  if (psMensagem.empty()) {
+    return psPadrao;
+  }
+  return answerText("SERVIDOR_MENSAGEM", psMensagem, psServidorDados, "SERVIDOR_DADOS");
+}
+
+std::string UtilsXE::AvisoRetorno(const std::string& psMensagem,
+                                  const std::string& psPadrao,
+                                  const std::string& psServidorDados)
+{
+  if (psMensagem.empty()) {
+    return psServidorDados.empty() ? psPadrao : psServidorDados;
+  }
+  return answerText("SERVIDOR_AVISO", psMensagem, psServidorDados, "SERVIDOR_DADOS");
+}
+
+bool UtilsXE::RetornoOk(const std::string& psParametro, TGenericEntity* pObjeto)
+{
+  const std::string t = getStringJson(psParametro, "OBJ", false, false, false, false);
+  if (isBlank(t)) {
+    if (pObjeto != nullptr) {
+      pObjeto->Clear();
+    }
+    return false;
+  }
+  if (IsXml(t)) {
+    plat::ClientDataSet cds;
+    cds.setXMLData(t);
+    return UtilsDS::RetornoOk(cds);
+  }
+  bool verdict = true;
+  std::string m;
+  const auto loadEntity = [&] {
+    if (pObjeto == nullptr) {
+      return;
+    }
+    if (contains(t, "SERVIDOR_DADOS")) {
+      const std::string dados = getCampoJsonString(t, "SERVIDOR_DADOS", "OBJ");
+      pObjeto->loadJSONString(getStringJson(dados, "OBJ", false, false, false, false));
+    } else if (m.empty()) {
+      pObjeto->loadJSONString(getStringJson(t, "OBJ", false, false, false, false));
+    }
+  };
+  try {
+    try {
+      m = getCampoJsonString(t, "SERVIDOR_MENSAGEM", "OBJ");
+    } catch (const std::exception&) {
+      m.clear(); // an answer whose message cannot be read has none
+    }
+    if (!m.empty()) {
+      const std::string upper = data::UpperAscii(m);
+      if (upper == "TRUE") {
+        verdict = true;
+      } else {
+        verdict = false;
+        if (upper != "FALSE") {
+          GravaLog("Mensagem-Retorno: " + ujson::maskJsonSecrets(m) + " - " + ujson::maskJsonSecrets(t));
+          if (m != "CONTINGENCIA") {
+            TMensagens::MensagemSistema(m);
+          }
+        }
+      }
+    } else {
+      const std::string aviso = getCampoJsonString(t, "SERVIDOR_AVISO", "OBJ");
+      if (!aviso.empty()) {
+        TMensagens::MensagemSistema(aviso);
+      }
+    }
+  } catch (...) {
+    loadEntity();
+    throw;
+  }
+  loadEntity();
+  return verdict;
+}
+
+std::string UtilsXE::EscapaJson(const std::string& psTexto, bool pbUnicode)
+{
+  std::string out;
+  out.reserve(psTexto.size());
+  for (const char32_t c : plat::toUtf32(psTexto)) {
+    switch (c) {
+      case '\b':
+        out += "\\b";
+        continue;
+      case '\t':
+        out += "\\t";
+        continue;
+      case '\n':
+        out += "\\n";
+        continue;
+      case '\f':
+        out += "\\f";
+        continue;
+      case '\r':
+        out += "\\r";
+        continue;
+      case '/':
+        out += "\\/";
+        continue;
+      case '\\':
+        out += "\\\\";
+        continue;
+      default:
+        break;
+    }
+    if (pbUnicode && (c < 32 || c > 126)) {
+      const auto unit = [&](std::uint32_t u) {
+        char buffer[8];
+        std::snprintf(buffer, sizeof buffer, "\\u%04X", static_cast<unsigned>(u & 0xFFFF));
+        out += buffer;
+      };
+      if (c >= 0x10000) {
+        const std::uint32_t v = static_cast<std::uint32_t>(c) - 0x10000;
+        unit(0xD800 + (v >> 10));
+        unit(0xDC00 + (v & 0x3FF));
+      } else {
+        unit(static_cast<std::uint32_t>(c));
+      }
+      continue;
+    }
+    plat::appendUtf8(out, c);
+  }
+  return out;
+}
+
+std::string UtilsXE::ObjetoToJson(const TGenericEntity& pOpjeto, bool pbRetornoPadrao)
+{
+  const std::string text = entityText(pOpjeto, [&] { return pOpjeto.ToJson(); });
+  return pbRetornoPadrao ? "{\"OBJ\":" + text + "}" : text;
+}
+
+std::string UtilsXE::ListaObjetoToJson(const std::vector<const TGenericEntity*>& pListaOpjeto,
+                                       bool pbRetornoPadrao)
+{
+  std::string out;
+  jsondom::Writer w(out);
+  w.beginArray();
+  for (const TGenericEntity* objeto : pListaOpjeto) {
+    w.string(entityText(*objeto, [&] { return objeto->ToString(); }));
+  }
+  w.endArray();
+  return pbRetornoPadrao ? "{\"OBJ\":" + out + "}" : out;
+}
+
+void UtilsXE::JsonToObjeto(TGenericEntity& pOpjeto,
+                           const std::string& psParametro,
+                           const std::string& psProperty)
+{
+  std::string texto = getStringJson(psParametro, psProperty, false, false, false, false);
+  ParsedObject parsed;
+  try {
+    parsed = parseJsonObject(texto, psProperty);
+  } catch (const jsondom::EJSONException&) {
+    texto = EscapaJson(texto, false);
+    parsed = parseJsonObject(texto, psProperty);
+  }
+  const jsondom::WrittenNumbers numbers(texto, parsed.document);
+  data::UnmarshalEntity(pOpjeto, parsed.object(), &numbers);
+}
+
+Json UtilsXE::JsonToJSONObject(const std::string& psParametro, const std::string& psProperty)
+{
+  ParsedObject parsed = parseJsonObject(psParametro, psProperty);
+  return parsed.inner ? Json(parsed.object()) : std::move(parsed.document);
+}
+
+UtilsXE::EntityList UtilsXE::JsonListObjeto(const std::string& jsonString, const data::EntityClass& classe)
+{
+  EntityList lista;
+  const auto array = jsondom::parse(jsonString);
+  if (!array || !array->is_array()) {
+    return lista;
+  }
+  const jsondom::WrittenNumbers numbers(jsonString, *array);
+  for (const Json& element : *array) {
+    auto objeto = classe.Create();
+    data::UnmarshalEntity(*objeto, element, &numbers);
+    lista.push_back(std::move(objeto));
+  }
+  return lista;
+}
+
+UtilsXE::EntityList UtilsXE::JsonListObjetoDefinido(const std::string& jsonString,
+                                                    const TGenericEntity& objRef)
+{
+  EntityList lista;
+  const auto array = jsondom::parse(jsonString);
+  if (!array || !array->is_array()) {
+    return lista;
+  }
+  const jsondom::WrittenNumbers numbers(jsonString, *array);
+  for (const Json& element : *array) {
+    auto objeto = objRef.classInfo().Create();
+    JsonToObjeto(*objeto, numbers.compact(element), "OBJ");
+    lista.push_back(std::move(objeto));
+  }
+  return lista;
+}
+
+std::unique_ptr<UtilsXE::EntityList> UtilsXE::JsonToListaObjeto(const std::string& /*jsonString*/,
+                                                               const TGenericEntity* /*Item*/,
+                                                               const data::EntityClass* /*classe*/)
+{
+  return nullptr;
 }

@@ -21,22 +21,6 @@ using plat::Variant;
 
 const char* const kServidorMensagem = "SERVIDOR_MENSAGEM";
 
-/// Disables a dataset's controls for a while.
-class ControlsOff
-{
-public:
-  explicit ControlsOff(ClientDataSet& cds)
-    : m_cds(cds)
-  {
-    m_cds.DisableControls();
-  }
-  ~ControlsOff() { m_cds.EnableControls(); }
-  ControlsOff(const ControlsOff&) = delete;
-  ControlsOff& operator=(const ControlsOff&) = delete;
-
-private:
-  ClientDataSet& m_cds;
-};
 
 int textLength(const Variant& value, FieldType type)
 {
@@ -112,7 +96,7 @@ void UtilsDS::Limpar(ClientDataSet* pcTp_ClientDataSet, bool bEstrutura, bool /*
   if (pcTp_ClientDataSet == nullptr) {
     return;
   }
-  ControlsOff off(*pcTp_ClientDataSet);
+  plat::DisabledControls off(*pcTp_ClientDataSet);
   try {
     if (bEstrutura) {
       // The structure goes with its records: nothing of the data outlives it.
@@ -169,6 +153,7 @@ void UtilsDS::Campo_Insere(ClientDataSet& pcTp_ClientDataSet,
                            int piTam_Campo,
                            const ClientDataSet* paDataSet)
 {
+  pcTp_ClientDataSet.Post(); // a record being edited is part of what is copied
   const DataPacket old = pcTp_ClientDataSet.Data();
   const std::size_t rows = pcTp_ClientDataSet.Active() ? std::max<std::size_t>(old.Rows.size(), 1) : 1;
   const std::size_t columns = old.Fields.size() + 1;
@@ -447,7 +432,7 @@ void UtilsDS::TransferirDadosEnteCDS(ClientDataSet& pcOrigem,
 void UtilsDS::TranfereDadosParaCDS(plat::PgResult qry, ClientDataSet& cds)
 {
   cds.EmptyDataSet();
-  ControlsOff off(cds);
+  plat::DisabledControls off(cds);
   const std::vector<FieldDef> defs = plat::fieldDefsOf(qry);
   std::vector<Field*> targets;
   for (const FieldDef& def : defs) {
@@ -488,7 +473,7 @@ double UtilsDS::SomaConteudoCampo(const ClientDataSet& pCds, const std::string& 
 
 void UtilsDS::AlteraConteudoCampo(ClientDataSet& pCds, const std::string& psCampo, const Variant& pValor)
 {
-  ControlsOff off(pCds);
+  plat::DisabledControls off(pCds);
   Field& field = pCds.FieldByName(psCampo);
   const double valor = plat::fieldFloat(pValor);
   for (; !pCds.Eof(); pCds.Next()) {

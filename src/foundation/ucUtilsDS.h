@@ -67,9 +67,9 @@ public:
                            const std::string& psNm_Campo,
                            const plat::Variant& pvDs_Conteudo,
                            plat::FieldType pcTipoDado);
-  /// Rebuilds the dataset with one more field that holds `pvDs_Conteudo` (for a
-  /// nested dataset field, `paDataSet`'s records) in every record; an empty
-  /// dataset comes out with one record. Text fields get the larger of their
+  /// Posts a pending edit, then rebuilds the dataset with one more field that
+  /// holds `pvDs_Conteudo` (for a nested dataset field, `paDataSet`'s records) in
+  /// every record; an empty dataset comes out with one record. Text fields get the larger of their
   /// longest value and their size; BCD fields become Float fields.
   static void Campo_Insere(plat::ClientDataSet& pcTp_ClientDataSet,
                            const std::string& psNm_Campo,

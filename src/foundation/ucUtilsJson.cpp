@@ -41,18 +41,11 @@ std::string UtilsJson::getValueTag(const std::string& pJson, const std::string& 
   if (!object) {
     return {};
   }
-  std::size_t index = 0;
-  for (const auto& [name, value] : object->items()) {
-    if (name == pTag) {
-      if (value.is_number()) {
-        const std::string_view written = jsondom::memberValueText(pJson, index);
-        return written.empty() ? jsondom::valueText(value) : std::string(written);
-      }
-      return jsondom::valueText(value);
-    }
-    ++index;
+  const Json* value = jsondom::find(*object, pTag);
+  if (value == nullptr) {
+    return {};
   }
-  return {};
+  return jsondom::WrittenNumbers(pJson, *object).text(*value);
 }
 
 std::string UtilsJson::getValueTag(const Json& pJson, const std::string& pTag)

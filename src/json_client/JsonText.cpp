@@ -117,53 +117,126 @@ void writeValue(std::string& out, const Json& value, int indent, int level)
   }
 }
 
-/// Skips blanks of a JSON text.
-void skipBlanks(std::string_view s, std::size_t& i)
+/// Collects the text of every float of a JSON text, in order.
+class FloatTexts : public nlohmann::json_sax<Json>
 {
-  while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r')) {
-    ++i;
-  }
-}
+public:
+  std::vector<std::string> texts;
 
-/// Skips one string (at its opening quote).
-void skipString(std::string_view s, std::size_t& i)
-{
-  ++i;
-  while (i < s.size() && s[i] != '"') {
-    i += s[i] == '\\' ? 2 : 1;
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t& s) override
+  {
+    texts.push_back(s);
+    return true;
   }
-  ++i;
-}
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return false; }
+  bool start_object(std::size_t) override { return enter(); }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return leave(); }
+  bool start_array(std::size_t) override { return enter(); }
+  bool end_array() override { return leave(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override
+  {
+    return false;
+  }
 
-/// Skips one value, containers included, without recursion.
-void skipValue(std::string_view s, std::size_t& i)
+private:
+  bool enter() { return ++m_depth <= kMaxDepth; }
+  bool leave()
+  {
+    --m_depth;
+    return true;
+  }
+  int m_depth = 0;
+};
+
+/// The floats of a value in document order.
+void collectFloats(const Json& value, std::vector<const Json*>& out)
 {
-  int depth = 0;
-  while (i < s.size()) {
-    const char c = s[i];
-    if (c == '"') {
-      skipString(s, i);
-    } else if (c == '{' || c == '[') {
-      ++depth;
-      ++i;
-    } else if (c == '}' || c == ']') {
-      if (depth == 0) {
-        return;
-      }
-      --depth;
-      ++i;
-    } else if (c == ',' && depth == 0) {
-      return;
-    } else {
-      ++i;
+  if (value.is_object()) {
+    for (const auto& [name, member] : value.items()) {
+      collectFloats(member, out);
     }
-    if (depth == 0 && (c == '"' || c == '}' || c == ']')) {
-      return;
+  } else if (value.is_array()) {
+    for (const auto& element : value) {
+      collectFloats(element, out);
     }
+  } else if (value.is_number_float()) {
+    out.push_back(&value);
   }
 }
 
 } // namespace
+
+WrittenNumbers::WrittenNumbers(std::string_view text, const Json& value)
+{
+  FloatTexts collector;
+  try {
+    if (!Json::sax_parse(text.begin(), text.end(), &collector)) {
+      return;
+    }
+  } catch (const std::exception&) {
+    return;
+  }
+  std::vector<const Json*> floats;
+  collectFloats(value, floats);
+  if (floats.size() != collector.texts.size()) {
+    return; // not the value of this text: plain texts then
+  }
+  for (std::size_t i = 0; i < floats.size(); ++i) {
+    m_texts.emplace(floats[i], std::move(collector.texts[i]));
+  }
+}
+
+std::string WrittenNumbers::text(const Json& value) const
+{
+  if (value.is_number_float()) {
+    if (const auto it = m_texts.find(&value); it != m_texts.end()) {
+      return it->second;
+    }
+  }
+  return valueText(value);
+}
+
+std::string WrittenNumbers::compact(const Json& value) const
+{
+  std::string out;
+  appendCompact(out, value);
+  return out;
+}
+
+void WrittenNumbers::appendCompact(std::string& out, const Json& value) const
+{
+  if (value.is_object()) {
+    out += '{';
+    bool first = true;
+    for (const auto& [name, member] : value.items()) {
+      out += first ? "" : ",";
+      first = false;
+      out += jsondom::compact(Json(name));
+      out += ':';
+      appendCompact(out, member);
+    }
+    out += '}';
+  } else if (value.is_array()) {
+    out += '[';
+    bool first = true;
+    for (const auto& element : value) {
+      out += first ? "" : ",";
+      first = false;
+      appendCompact(out, element);
+    }
+    out += ']';
+  } else if (const auto it = m_texts.find(&value); it != m_texts.end()) {
+    out += it->second;
+  } else {
+    out += jsondom::compact(value);
+  }
+}
 
 void appendString(std::string& out, std::string_view text)
 {
@@ -341,44 +414,6 @@ void Writer::value(const Json& value)
 {
   separate();
   writeValue(m_out, value, 0, 0);
-}
-
-std::string_view memberValueText(std::string_view json, std::size_t index)
-{
-  std::size_t i = 0;
-  skipBlanks(json, i);
-  if (i >= json.size() || json[i] != '{') {
-    return {};
-  }
-  ++i;
-  for (std::size_t member = 0;; ++member) {
-    skipBlanks(json, i);
-    if (i >= json.size() || json[i] != '"') {
-      return {};
-    }
-    skipString(json, i);
-    skipBlanks(json, i);
-    if (i >= json.size() || json[i] != ':') {
-      return {};
-    }
-    ++i;
-    skipBlanks(json, i);
-    const std::size_t start = i;
-    skipValue(json, i);
-    if (member == index) {
-      std::size_t end = std::min(i, json.size());
-      while (end > start && (json[end - 1] == ' ' || json[end - 1] == '\t' ||
-                             json[end - 1] == '\n' || json[end - 1] == '\r')) {
-        --end;
-      }
-      return json.substr(start, end - start);
-    }
-    skipBlanks(json, i);
-    if (i >= json.size() || json[i] != ',') {
-      return {};
-    }
-    ++i;
-  }
 }
 
 } // namespace jsondom

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace jsondom {
@@ -74,9 +75,28 @@ private:
   bool m_afterKey = false;
 };
 
-/// The text, exactly as written, of the value of the `index`-th member of the
-/// top-level object of `json` (a text that jsondom::parse read as an object):
-/// "1.50" stays "1.50". Empty when there is no such member.
-std::string_view memberValueText(std::string_view json, std::size_t index);
+/// The floats of a parsed text as they were written there, so that a value read
+/// back as text keeps its written form ("1.50" stays "1.50", not "1.5"):
+///
+///   const auto value = jsondom::parse(text);
+///   const jsondom::WrittenNumbers numbers(text, *value);
+///   numbers.text(value->at("A"));
+class WrittenNumbers
+{
+public:
+  /// `value` is what jsondom::parse made of `text`; both must outlive this.
+  WrittenNumbers(std::string_view text, const Json& value);
+  /// A value's text: a string's own text, a float of the text as written, any
+  /// other value as valueText gives it.
+  std::string text(const Json& value) const;
+  /// The compact JSON text of a value of the text (a member, an element), its
+  /// floats as written.
+  std::string compact(const Json& value) const;
+
+private:
+  void appendCompact(std::string& out, const Json& value) const;
+
+  std::unordered_map<const Json*, std::string> m_texts;
+};
 
 } // namespace jsondom

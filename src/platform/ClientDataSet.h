@@ -236,4 +236,22 @@ private:
   bool m_logChanges = true;
 };
 
+/// Disables a dataset's controls for a scope (a walk that should not repaint
+/// bound controls record by record) and enables them again at its end.
+class DisabledControls
+{
+public:
+  explicit DisabledControls(ClientDataSet& cds)
+    : m_cds(cds)
+  {
+    m_cds.DisableControls();
+  }
+  ~DisabledControls() { m_cds.EnableControls(); }
+  DisabledControls(const DisabledControls&) = delete;
+  DisabledControls& operator=(const DisabledControls&) = delete;
+
+private:
+  ClientDataSet& m_cds;
+};
+
 } // namespace plat

@@ -60,15 +60,23 @@ TEST(JsonText, WriterPutsTheCommas)
   EXPECT_EQ(out, R"({"RET":1,"L":[2.5,false,null,{"x":1},[1]],"MEN":"falhou"})");
 }
 
-TEST(JsonText, MemberValuesAsWritten)
+TEST(JsonText, NumbersAsWritten)
 {
-  const std::string json = R"( { "A" : 1.50 , "B":"x,}\"]", "C" : [1, {"d":"}"}] ,"D":1E2} )";
-  EXPECT_EQ(jsondom::memberValueText(json, 0), "1.50");
-  EXPECT_EQ(jsondom::memberValueText(json, 1), R"("x,}\"]")");
-  EXPECT_EQ(jsondom::memberValueText(json, 2), R"([1, {"d":"}"}])");
-  EXPECT_EQ(jsondom::memberValueText(json, 3), "1E2");
-  EXPECT_EQ(jsondom::memberValueText(json, 4), "");
-  EXPECT_EQ(jsondom::memberValueText("[1]", 0), "");
+  const std::string text = R"({"A":1.50,"B":[1E2,{"c":-0.0}],"D":12345678901234567890123,"E":7,"F":"2.0"})";
+  const auto value = jsondom::parse(text);
+  ASSERT_TRUE(value);
+  const jsondom::WrittenNumbers numbers(text, *value);
+  EXPECT_EQ(numbers.text(value->at("A")), "1.50");
+  EXPECT_EQ(numbers.text(value->at("B")[0]), "1E2");
+  EXPECT_EQ(numbers.text(value->at("B")[1]["c"]), "-0.0");
+  EXPECT_EQ(numbers.text(value->at("D")), "12345678901234567890123");
+  EXPECT_EQ(numbers.text(value->at("E")), "7");
+  EXPECT_EQ(numbers.text(value->at("F")), "2.0");
+  EXPECT_EQ(numbers.compact(value->at("B")), R"([1E2,{"c":-0.0}])");
+  EXPECT_EQ(numbers.compact(*value),
+            R"({"A":1.50,"B":[1E2,{"c":-0.0}],"D":12345678901234567890123,"E":7,"F":"2.0"})");
+  const Json other = 1.5;
+  EXPECT_EQ(numbers.text(other), "1.5") << "a value of another text";
 }
 
 } // namespace
