@@ -58,7 +58,9 @@ char32_t decode(std::string_view s, std::size_t& i)
   return cp;
 }
 
-void writeValue(std::string& out, const Json& value, int indent, int level)
+using NumberTexts = std::unordered_map<const Json*, std::string>;
+
+void writeValue(std::string& out, const Json& value, int indent, int level, const NumberTexts* numbers = nullptr)
 {
   const auto newline = [&](int l) {
     out += "\r\n";
@@ -81,7 +83,7 @@ void writeValue(std::string& out, const Json& value, int indent, int level)
       }
       appendString(out, name);
       out += indent > 0 ? ": " : ":";
-      writeValue(out, member, indent, level + 1);
+      writeValue(out, member, indent, level + 1, numbers);
     }
     if (indent > 0) {
       newline(level);
@@ -102,7 +104,7 @@ void writeValue(std::string& out, const Json& value, int indent, int level)
       if (indent > 0) {
         newline(level + 1);
       }
-      writeValue(out, element, indent, level + 1);
+      writeValue(out, element, indent, level + 1, numbers);
     }
     if (indent > 0) {
       newline(level);
@@ -111,7 +113,12 @@ void writeValue(std::string& out, const Json& value, int indent, int level)
   } else if (value.is_string()) {
     appendString(out, value.get_ref<const std::string&>());
   } else if (value.is_number_float()) {
-    appendFloat(out, value.get<double>());
+    const auto written = numbers != nullptr ? numbers->find(&value) : NumberTexts::const_iterator();
+    if (numbers != nullptr && written != numbers->end()) {
+      out += written->second;
+    } else {
+      appendFloat(out, value.get<double>());
+    }
   } else {
     out += compact(value);
   }
@@ -194,12 +201,12 @@ WrittenNumbers::WrittenNumbers(std::string_view text, const Json& value)
 
 std::string WrittenNumbers::text(const Json& value) const
 {
-  if (value.is_number_float()) {
-    if (const auto it = m_texts.find(&value); it != m_texts.end()) {
-      return it->second;
-    }
+  if (value.is_string()) {
+    return value.get_ref<const std::string&>();
   }
-  return valueText(value);
+  std::string out;
+  writeValue(out, value, 0, 0, &m_texts);
+  return out;
 }
 
 std::string WrittenNumbers::compact(const Json& value) const

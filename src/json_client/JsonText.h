@@ -86,8 +86,8 @@ class WrittenNumbers
 public:
   /// `value` is what jsondom::parse made of `text`; both must outlive this.
   WrittenNumbers(std::string_view text, const Json& value);
-  /// A value's text: a string's own text, a float of the text as written, any
-  /// other value as valueText gives it.
+  /// A value's text: a string's own text, anything else its escaped JSON text
+  /// (as valueText gives it) with the floats of the text as written.
   std::string text(const Json& value) const;
   /// The compact JSON text of a value of the text (a member, an element), its
   /// floats as written.

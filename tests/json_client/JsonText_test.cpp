@@ -72,6 +72,7 @@ TEST(JsonText, NumbersAsWritten)
   EXPECT_EQ(numbers.text(value->at("D")), "12345678901234567890123");
   EXPECT_EQ(numbers.text(value->at("E")), "7");
   EXPECT_EQ(numbers.text(value->at("F")), "2.0");
+  EXPECT_EQ(numbers.text(value->at("B")), R"([1E2,{"c":-0.0}])");
   EXPECT_EQ(numbers.compact(value->at("B")), R"([1E2,{"c":-0.0}])");
   EXPECT_EQ(numbers.compact(*value),
             R"({"A":1.50,"B":[1E2,{"c":-0.0}],"D":12345678901234567890123,"E":7,"F":"2.0"})");
