@@ -4,8 +4,13 @@
 #include "data/ucEmpresa.h"
 #include "data/ucSistemaDispositivo.h"
 
+#include <mutex>
+
 void RegistrarEntidadesDados()
 {
-  data::EntityRegistry::Register(TEmpresa::ClassInfo());
-  data::EntityRegistry::Register(TSistemaDispositivo::ClassInfo());
+  static std::once_flag once;
+  std::call_once(once, [] {
+    data::EntityRegistry::Register(TEmpresa::ClassInfo());
+    data::EntityRegistry::Register(TSistemaDispositivo::ClassInfo());
+  });
 }

@@ -1,6 +1,7 @@
 #include "data/ucEmpresa.h"
 
 #include "data/ValueConversion.h"
+#include "foundation/Versao.h"
 #include "foundation/ucGlobal.h"
 #include "platform/CommandLine.h"
 
@@ -47,11 +48,20 @@ bool TEmpresa::VerificaVersao(std::string_view pVersao_Controle)
     Funn_ds_versao_pdv = std::string(pVersao_Controle);
     return true;
   }
-  const std::int32_t armazenada = data::StrToInt(RemoveCaracteresEspeciais(Funn_ds_versao_pdv));
-  const std::int32_t controle = data::StrToInt(RemoveCaracteresEspeciais(pVersao_Controle));
-  if (armazenada < controle) {
+  // By the numbers between the dots: all digits run together would make
+  // "26.04.10.1" (2604101) older than "26.05.0.1" (260501). Texts that are no
+  // such list keep the comparison of their digits.
+  int comparacao = 0;
+  if (const auto porNumeros = CompararVersoes(Funn_ds_versao_pdv, pVersao_Controle)) {
+    comparacao = *porNumeros;
+  } else {
+    const std::int32_t armazenada = data::StrToInt(RemoveCaracteresEspeciais(Funn_ds_versao_pdv));
+    const std::int32_t controle = data::StrToInt(RemoveCaracteresEspeciais(pVersao_Controle));
+    comparacao = armazenada < controle ? -1 : armazenada > controle ? 1 : 0;
+  }
+  if (comparacao < 0) {
     Funn_ds_versao_pdv = std::string(pVersao_Controle);
     return true;
   }
-  return armazenada == controle;
+  return comparacao == 0;
 }

@@ -7,6 +7,7 @@
 // The statement builders are pure functions of (metadata, object) in namespace
 // data, so they can be tested without a database; TGenericDAO<T> runs them.
 
+#include "data/EntidadesDados.h"
 #include "data/EntityClass.h"
 #include "data/ValueConversion.h"
 #include "data/Variant.h"
@@ -139,7 +140,11 @@ public:
   TGenericDAO(plat::PgConnection& pConexao, bool pValorZeroComoNull)
     : conexao(pConexao)
     , FValorZeradoComoNull(pValorZeroComoNull)
-  {}
+  {
+    // Class-SQL names any entity of the data layer, not only T: the registry
+    // must hold them all before the first statement, whoever the caller is.
+    RegistrarEntidadesDados();
+  }
   virtual ~TGenericDAO() = default;
   TGenericDAO(const TGenericDAO&) = delete;
   TGenericDAO& operator=(const TGenericDAO&) = delete;

@@ -4,6 +4,7 @@
 #include "foundation/ucGlobal.h"
 #include "foundation/ucGlobalSistema.h"
 #include "platform/DeploymentSettings.h"
+#include "platform/EDatabaseError.h"
 #include "platform/Exception.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
@@ -27,22 +28,14 @@ int idAleatorio()
   return std::uniform_int_distribution<int>(0, 999998)(gerador);
 }
 
-std::string minusculas(std::string texto)
+// The failures that mean the server is not reachable or not ready yet
+// (refused, no route, unreachable, no socket, a name not resolved yet, a
+// time-out, starting up), as libpq judges them; a refused login or a missing
+// database fails at once.
+bool deveTentarNovamente(const std::exception& erro)
 {
-  std::transform(texto.begin(), texto.end(), texto.begin(), [](unsigned char c) {
-    return static_cast<char>(std::tolower(c));
-  });
-  return texto;
-}
-
-// The failures that mean the server is not reachable yet, in libpq's words
-// ("Connection refused", "the database system is starting up").
-bool deveTentarNovamente(const std::string& mensagem)
-{
-  const std::string m = minusculas(mensagem);
-  return m.find("starting up") != std::string::npos ||
-         m.find("connection refused") != std::string::npos ||
-         m.find("could not connect") != std::string::npos;
+  const auto* banco = dynamic_cast<const plat::EDatabaseError*>(&erro);
+  return banco != nullptr && banco->serverNotReadyYet();
 }
 
 // The connection of one attempt. The password is derived here, handed to
@@ -168,7 +161,7 @@ std::unique_ptr<plat::PgConnection> UtilsDB::getConexao(bool& conectado,
     } catch (const std::exception& e) {
       ultimoErro = e.what();
       GravaLog("Tentativa " + std::to_string(i) + " falhou ao conectar: " + ultimoErro);
-      if (deveTentarNovamente(ultimoErro)) {
+      if (deveTentarNovamente(e)) {
         relogio.sleepFor(kEsperaTentativa);
         continue;
       }

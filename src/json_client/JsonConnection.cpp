@@ -12,9 +12,13 @@
 #include <ctime>
 #include <netdb.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
+#include <stdexcept>
+#include <string_view>
 #include <sys/socket.h>
 #include <thread>
+#include <vector>
 
 // ===========================================================================
 // Identity and access token
@@ -158,34 +162,120 @@ public:
   CursorOcupado& operator=(const CursorOcupado&) = delete;
 };
 
-void limparObjeto(jsondom::Json& objeto);
-
-void limparArray(jsondom::Json& array)
+// The compact text of a valid JSON packet without the object members whose
+// value is the empty text; nothing when none is there. Works on the text
+// itself: every other token (numbers above all, which a re-print through
+// doubles would round or rewrite) leaves exactly as it came.
+std::optional<std::string> semTextosVazios(std::string_view texto)
 {
-  for (auto& elemento : array) {
-    if (elemento.is_object()) {
-      limparObjeto(elemento);
-    } else if (elemento.is_array()) {
-      limparArray(elemento);
-    }
-  }
-}
+  struct Nivel
+  {
+    bool objeto;
+    bool escreveu = false; // a member or element went out: the next needs a comma
+  };
+  std::vector<Nivel> niveis;
+  std::string saida;
+  saida.reserve(texto.size());
+  bool removeu = false;
+  std::size_t i = 0;
 
-void limparObjeto(jsondom::Json& objeto)
-{
-  std::vector<std::string> vazios;
-  for (auto& [nome, valor] : objeto.get_ref<jsondom::Json::object_t&>()) {
-    if (valor.is_object()) {
-      limparObjeto(valor);
-    } else if (valor.is_array()) {
-      limparArray(valor);
-    } else if (valor.is_string() && valor.get_ref<const std::string&>().empty()) {
-      vazios.push_back(nome);
+  const auto pulaBrancos = [&] {
+    while (i < texto.size() &&
+           (texto[i] == ' ' || texto[i] == '\t' || texto[i] == '\n' || texto[i] == '\r')) {
+      ++i;
     }
+  };
+  // The end of the string token that starts at `inicio` (its opening quote).
+  const auto fimDoTexto = [&](std::size_t inicio) {
+    std::size_t k = inicio + 1;
+    while (k < texto.size() && texto[k] != '"') {
+      k += texto[k] == '\\' ? 2 : 1;
+    }
+    if (k >= texto.size()) {
+      throw std::invalid_argument("unterminated string");
+    }
+    return k + 1;
+  };
+  // The end of a number or literal.
+  const auto fimDoEscalar = [&](std::size_t inicio) {
+    std::size_t k = inicio;
+    while (k < texto.size() && std::string_view(",]} \t\r\n").find(texto[k]) == std::string_view::npos) {
+      ++k;
+    }
+    return k;
+  };
+  const auto separador = [&](Nivel& nivel) {
+    if (nivel.escreveu) {
+      saida += ',';
+    }
+    nivel.escreveu = true;
+  };
+
+  // One value at `i`: a container is opened (its contents follow in the loop),
+  // anything else is copied.
+  const auto valor = [&] {
+    pulaBrancos();
+    if (i >= texto.size()) {
+      throw std::invalid_argument("value expected");
+    }
+    const char c = texto[i];
+    if (c == '{' || c == '[') {
+      saida += c;
+      niveis.push_back({ c == '{' });
+      ++i;
+      return;
+    }
+    const std::size_t fim = c == '"' ? fimDoTexto(i) : fimDoEscalar(i);
+    saida.append(texto.substr(i, fim - i));
+    i = fim;
+  };
+
+  valor();
+  while (!niveis.empty()) {
+    pulaBrancos();
+    if (i >= texto.size()) {
+      throw std::invalid_argument("unterminated container");
+    }
+    Nivel& nivel = niveis.back();
+    const char c = texto[i];
+    if (c == ',') {
+      ++i;
+      continue;
+    }
+    if (c == '}' || c == ']') {
+      saida += c;
+      ++i;
+      niveis.pop_back();
+      continue;
+    }
+    if (!nivel.objeto) {
+      separador(nivel);
+      valor();
+      continue;
+    }
+    const std::size_t inicioChave = i;
+    const std::size_t fimChave = fimDoTexto(i);
+    i = fimChave;
+    pulaBrancos();
+    if (i >= texto.size() || texto[i] != ':') {
+      throw std::invalid_argument("colon expected");
+    }
+    ++i;
+    pulaBrancos();
+    if (texto.substr(i, 2) == "\"\"") {
+      i += 2;
+      removeu = true;
+      continue;
+    }
+    separador(nivel);
+    saida.append(texto.substr(inicioChave, fimChave - inicioChave));
+    saida += ':';
+    valor();
   }
-  for (const auto& nome : vazios) {
-    jsondom::removeFirst(objeto, nome);
+  if (!removeu) {
+    return std::nullopt;
   }
+  return saida;
 }
 
 } // namespace
@@ -573,18 +663,12 @@ std::string TJsonConnection::TratarPacote(const std::string& Pacote)
     return Pacote;
   }
   try {
-    auto valor = jsondom::parse(Pacote);
-    if (!valor) {
+    const auto valor = jsondom::parse(Pacote);
+    if (!valor || !(valor->is_object() || valor->is_array())) {
       return Pacote;
     }
-    if (valor->is_object()) {
-      limparObjeto(*valor);
-    } else if (valor->is_array()) {
-      limparArray(*valor);
-    } else {
-      return Pacote;
-    }
-    return jsondom::compact(*valor);
+    // A packet with nothing to remove goes as it came.
+    return semTextosVazios(Pacote).value_or(Pacote);
   } catch (const std::exception&) {
     return Pacote;
   }

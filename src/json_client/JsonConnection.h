@@ -300,8 +300,10 @@ public:
                        std::function<void(bool, const std::string&)> FnRetorno);
 
   /// The packet without the members whose value is the empty text, in objects at
-  /// any depth (also inside arrays); printed compact. "{}", "[]", a text that is no
-  /// JSON object or array, and any failure give `Pacote` unchanged.
+  /// any depth (also inside arrays), printed compact with every other token
+  /// (numbers above all) exactly as it came; other members of the same name
+  /// stay. A packet with nothing to remove, "{}", "[]", a text that is no JSON
+  /// object or array, and any failure give `Pacote` unchanged.
   static std::string TratarPacote(const std::string& Pacote);
   /// The value of the request's first body parameter, "" without one.
   static std::string GetPacoteRequisicao(const TRestRequest& RestRequest);

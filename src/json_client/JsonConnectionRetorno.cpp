@@ -124,7 +124,9 @@ bool TJsonConnection::TratarRetorno(TRestRequest& RestRequest)
   }
   const auto& response = *RestRequest.Response;
   const auto resposta = jsondom::parse(response.body);
-  const auto* ret = resposta ? jsondom::findNotNull(*resposta, membro::RET) : nullptr;
+  // A null "RET" is a member all the same: its text is no integer, which is an
+  // error, never the reply's acceptance.
+  const auto* ret = resposta ? jsondom::find(*resposta, membro::RET) : nullptr;
   if (ret != nullptr) {
     const int n = jsondom::toInt(*ret);
     const char* nomeMensagem = n == 1 ? membro::DET : (n == 0 || n == 3) ? membro::MEN : nullptr;
@@ -202,18 +204,17 @@ bool TJsonConnection::TratarPerguntaPacote(TRestRequest& RestRequest,
 
   // The answer joins the packet that was sent, after an earlier answer of the same
   // name, which stays.
+  // The rest of the packet goes back as it was sent: a re-print would change
+  // how its numbers are written.
   std::string novoPacote;
-  if (auto pacote = jsondom::parse(GetPacoteRequisicao(RestRequest))) {
-    if (pacote->is_object()) {
-      jsondom::append(*pacote, nome, resposta_);
-      novoPacote = jsondom::compact(*pacote);
-    } else if (pacote->is_array()) {
-      if (pacote->empty() || !pacote->front().is_object()) {
-        throw jsondom::EJSONException("The packet sent is an array whose first element is no "
-                                      "object: the answer has no place in it");
-      }
-      jsondom::append(pacote->front(), nome, resposta_);
-      novoPacote = jsondom::compact(*pacote);
+  const std::string enviado = GetPacoteRequisicao(RestRequest);
+  if (auto pacote = jsondom::parse(enviado)) {
+    if (pacote->is_array() && (pacote->empty() || !pacote->front().is_object())) {
+      throw jsondom::EJSONException("The packet sent is an array whose first element is no "
+                                    "object: the answer has no place in it");
+    }
+    if (pacote->is_object() || pacote->is_array()) {
+      novoPacote = jsondom::appendMemberToText(enviado, nome, jsondom::Json(resposta_));
     }
   }
   RestRequest.setBody(std::move(novoPacote), "application/json");

@@ -145,6 +145,54 @@ void append(Json& object, std::string name, Json value)
   members.emplace_back(std::move(name), std::move(value));
 }
 
+std::string appendMemberToText(std::string_view text, std::string_view name, const Json& value)
+{
+  const auto branco = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  std::size_t inicio = 0;
+  while (inicio < text.size() && branco(text[inicio])) {
+    ++inicio;
+  }
+  if (inicio < text.size() && text[inicio] == '[') {
+    ++inicio;
+    while (inicio < text.size() && branco(text[inicio])) {
+      ++inicio;
+    }
+  }
+  if (inicio >= text.size() || text[inicio] != '{') {
+    throw EJSONException("The packet has no object to take the member " + std::string(name));
+  }
+  // The brace that closes the object opened at `inicio`, strings skipped.
+  std::size_t fim = inicio;
+  int profundidade = 0;
+  bool vazio = true;
+  for (std::size_t k = inicio; k < text.size(); ++k) {
+    const char c = text[k];
+    if (c == '"') {
+      for (++k; k < text.size() && text[k] != '"'; ++k) {
+        k += text[k] == '\\' ? 1 : 0;
+      }
+    }
+    if (c == '{' || c == '[') {
+      ++profundidade;
+    } else if (c == '}' || c == ']') {
+      if (--profundidade == 0) {
+        fim = k;
+        break;
+      }
+    }
+    if (profundidade >= 1 && k > inicio && !branco(c)) {
+      vazio = false;
+    }
+  }
+  if (fim == inicio) {
+    throw EJSONException("The packet is no complete object");
+  }
+  std::string membro = (vazio ? "" : ",") + compact(Json(std::string(name))) + ":" + compact(value);
+  std::string out(text);
+  out.insert(fim, membro);
+  return out;
+}
+
 bool removeFirst(Json& object, std::string_view name)
 {
   if (!object.is_object()) {

@@ -7,6 +7,7 @@
 // depth, and never throws.
 
 #include "platform/Exception.h"
+#include "platform/JsonPath.h"
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -19,7 +20,7 @@ namespace jsondom {
 using Json = nlohmann::ordered_json;
 
 /// Deepest nesting of objects and arrays read; a deeper text counts as no JSON.
-inline constexpr int kMaxDepth = 512;
+inline constexpr int kMaxDepth = plat::kMaxJsonDepth;
 
 using BaseException = plat::Exception;
 
@@ -48,6 +49,12 @@ const Json& require(const Json& object, std::string_view name);
 /// Appends the member `name`: `value` after the others, also when a member of that
 /// name exists already. `object` must be an object.
 void append(Json& object, std::string name, Json value);
+
+/// The text of a JSON object (or of an array whose first element is an object)
+/// with the member `name`: `value` appended to that object; every other byte
+/// stays as it came, so numbers keep their written form. `text` must be valid
+/// JSON of that shape (EJSONException otherwise).
+std::string appendMemberToText(std::string_view text, std::string_view name, const Json& value);
 
 /// Removes the first member named exactly `name`; false when there is none.
 bool removeFirst(Json& object, std::string_view name);

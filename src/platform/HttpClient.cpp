@@ -575,6 +575,7 @@ HttpResponse HttpClient::send(const HttpRequest& request) const
     });
   response.status = static_cast<int>(exchange.status);
   response.headers = std::move(exchange.headers);
+  decodeReplyCharset(response);
   return response;
 }
 

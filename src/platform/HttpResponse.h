@@ -29,7 +29,9 @@ private:
 };
 
 /// The reply to one request. The body is decoded from its transfer and content
-/// encodings and kept as the bytes the server sent (UTF-8 for this system's peers).
+/// encodings; a text reply is then converted to UTF-8 from its charset
+/// (decodeReplyCharset), so readers of JSON and text see UTF-8 whatever the
+/// server wrote.
 struct HttpResponse
 {
   int status = 0;
@@ -41,5 +43,13 @@ struct HttpResponse
   /// 200 to 299.
   bool isSuccess() const { return status >= 200 && status <= 299; }
 };
+
+/// Converts the body of a text reply to UTF-8 by the charset its Content-Type
+/// declares: ISO-8859-1, Latin-1, Windows-1252 and US-ASCII are read as
+/// Windows-1252 (as the web does); UTF-8 stays as it is. Without a declared
+/// charset the body stays when it is valid UTF-8 and is read as Windows-1252
+/// otherwise. Replies whose type is not text (images, archives...) and
+/// charsets it does not know stay as the bytes that came.
+void decodeReplyCharset(HttpResponse& response);
 
 } // namespace plat

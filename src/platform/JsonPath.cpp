@@ -84,10 +84,56 @@ double asDouble(const Json& value, std::string_view path)
 
 } // namespace
 
+// The platform's DOM builder, with a bound on the depth: its own walk is
+// iterative, but printing, copying or searching the result is not.
+class BoundedDomParser : public nlohmann::detail::json_sax_dom_parser<Json>
+{
+public:
+  using Base = nlohmann::detail::json_sax_dom_parser<Json>;
+  explicit BoundedDomParser(Json& root)
+    : Base(root, true)
+  {}
+
+  bool start_object(std::size_t elements)
+  {
+    enter();
+    return Base::start_object(elements);
+  }
+  bool end_object()
+  {
+    --m_depth;
+    return Base::end_object();
+  }
+  bool start_array(std::size_t elements)
+  {
+    enter();
+    return Base::start_array(elements);
+  }
+  bool end_array()
+  {
+    --m_depth;
+    return Base::end_array();
+  }
+
+private:
+  void enter()
+  {
+    if (++m_depth > kMaxJsonDepth) {
+      throw EJsonError("Invalid JSON: nested deeper than " + std::to_string(kMaxJsonDepth) +
+                       " levels");
+    }
+  }
+
+  int m_depth = 0;
+};
+
 Json parseJson(std::string_view text)
 {
   try {
-    return Json::parse(text.begin(), text.end());
+    Json value;
+    BoundedDomParser parser(value);
+    Json::sax_parse(text.begin(), text.end(), &parser);
+    return value;
   } catch (const Json::exception& e) {
     // The parser's message ends with the text it read last; leave that out so
     // that no piece of a reply (a token, say) reaches a log line through it.

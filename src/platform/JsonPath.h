@@ -28,8 +28,14 @@ using Json = nlohmann::ordered_json;
 /// member that is missing ("Value 'a.b' not found").
 PLAT_DECLARE_EXCEPTION(EJsonError, Exception);
 
+/// Deepest nesting of objects and arrays that any JSON read from outside may
+/// have; deeper texts are refused before they can exhaust the stack of a
+/// printer or a walk over them.
+inline constexpr int kMaxJsonDepth = 512;
+
 /// Parses `text`; throws EJsonError with the position of the fault for a text
-/// that is not JSON (ill-formed UTF-8 included).
+/// that is not JSON (ill-formed UTF-8 included) or is nested deeper than
+/// kMaxJsonDepth.
 Json parseJson(std::string_view text);
 
 /// The same, and the value must be an object; throws EJsonError otherwise.

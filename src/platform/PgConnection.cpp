@@ -25,6 +25,21 @@ std::string connectionMessage(const PGconn* conn)
   return text.empty() ? "could not create a connection (out of memory)" : text;
 }
 
+ServerReach reachOf(PGPing ping)
+{
+  switch (ping) {
+    case PQPING_OK:
+      return ServerReach::Accepting;
+    case PQPING_REJECT:
+      return ServerReach::NotAccepting;
+    case PQPING_NO_RESPONSE:
+      return ServerReach::NotReachable;
+    case PQPING_NO_ATTEMPT:
+      break;
+  }
+  return ServerReach::BadOptions;
+}
+
 std::string field(const PGresult* res, int code)
 {
   const char* v = PQresultErrorField(res, code);
@@ -88,7 +103,24 @@ PgConnection PgConnection::connect(const PgConnectOptions& o)
   auto session = std::make_unique<Session>();
   session->conn = PQconnectdbParams(keys, values, /*expand_dbname=*/0);
   if (PQstatus(session->conn) != CONNECTION_OK) {
-    throw EDatabaseError(connectionMessage(session->conn), {}, DbFailure::Connection);
+    // libpq keeps the SQLSTATE of a refused start-up to itself; only its ping
+    // tells a server that is starting up from one that refuses this login,
+    // whatever language the server writes its messages in. The ping is
+    // bounded more tightly: a server that does not answer it within 2 s is
+    // not ready either.
+    const std::string pingTimeout =
+      std::to_string(o.connectTimeoutSeconds > 0 && o.connectTimeoutSeconds < 2 ? o.connectTimeoutSeconds : 2);
+    const char* pingValues[] = { o.host.c_str(),  o.port.c_str(),     o.dbname.c_str(),
+                                 o.user.c_str(),  o.password.c_str(), o.applicationName.c_str(),
+                                 pingTimeout.c_str(), kSessionOptions, "UTF8",
+                                 nullptr };
+    // libpq takes a port that is no number for a server it cannot reach.
+    const bool portIsNumber = o.port.find_first_not_of("0123456789") == std::string::npos;
+    throw EDatabaseError(connectionMessage(session->conn),
+                         {},
+                         DbFailure::Connection,
+                         portIsNumber ? reachOf(PQpingParams(keys, pingValues, /*expand_dbname=*/0))
+                                      : ServerReach::BadOptions);
   }
   PQsetNoticeReceiver(session->conn, &Session::receiveNotice, session.get());
 
@@ -103,7 +135,8 @@ PgConnection PgConnection::connect(const PgConnectOptions& o)
     throw EDatabaseError("the server did not take the session settings (DateStyle ISO, DMY; "
                          "standard_conforming_strings on; client_encoding UTF8)",
                          {},
-                         DbFailure::Connection);
+                         DbFailure::Connection,
+                         ServerReach::Accepting);
   }
 
   PgConnection c;

@@ -283,12 +283,17 @@ DecodedText decodeText(std::string_view bytes)
   if (isValidUtf8(bytes)) {
     return { std::string(bytes), TextEncoding::Utf8 };
   }
+  return { windows1252ToUtf8(bytes), TextEncoding::Windows1252 };
+}
+
+std::string windows1252ToUtf8(std::string_view bytes)
+{
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 4);
   for (const char c : bytes) {
     appendUtf8(out, cp1252ToUnicode(static_cast<unsigned char>(c)));
   }
-  return { out, TextEncoding::Windows1252 };
+  return out;
 }
 
 bool fitsWindows1252(std::string_view text)

@@ -27,6 +27,9 @@ struct DecodedText
 /// Never fails: broken UTF-16 comes out with U+FFFD in its place.
 DecodedText decodeText(std::string_view bytes);
 
+/// Windows-1252 bytes (also what ISO-8859-1 labels mean on the web) as UTF-8.
+std::string windows1252ToUtf8(std::string_view bytes);
+
 /// The bytes of UTF-8 `text` in `encoding`, byte-order mark included. Characters
 /// that Windows-1252 cannot hold become "?".
 std::string encodeText(std::string_view text, TextEncoding encoding);

@@ -1,11 +1,13 @@
 #include "service/ProgramBlock.h"
 
+#include "data/EntidadesDados.h"
 #include "foundation/ucGlobal.h"
 #include "foundation/ucLogs.h"
 #include "platform/Exception.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Version.h"
+#include "service/EntidadesServico.h"
 #include "service/ServiceHost.h"
 #include "service/ServiceUnit.h"
 #include "service/ucSistemaGerenciamento.h"
@@ -41,6 +43,9 @@ int runProgram(const std::vector<std::string>& arguments)
     blockStopSignals();
   }
   TSistemaGerenciamento::InicializarSistema();
+  // Every mode may translate class SQL, which looks entity classes up by name.
+  RegistrarEntidadesDados();
+  RegistrarEntidadesServico();
   // Without a window, every question is answered at once and written to the log.
   RegistraDialogosNoLog();
   // A leak report at exit, which a debugger run switched on, is the job of the

@@ -2,6 +2,7 @@
 
 #include "foundation/ucGlobal.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -28,15 +29,44 @@ void blockStopSignals()
   pthread_sigmask(SIG_BLOCK, &set, nullptr);
 }
 
+namespace {
+
+void logStopRequest(int signal)
+{
+  GravaLog(std::string("ServicoMovipag - parada solicitada (") +
+           (signal == SIGINT ? "SIGINT" : "SIGTERM") + ")");
+}
+
+} // namespace
+
 int waitForStopSignal()
 {
   const sigset_t set = stopSignals();
   int signal = 0;
   while (sigwait(&set, &signal) != 0) {
   }
-  GravaLog(std::string("ServicoMovipag - parada solicitada (") +
-           (signal == SIGINT ? "SIGINT" : "SIGTERM") + ")");
+  logStopRequest(signal);
   return signal;
+}
+
+int waitForStopSignal(std::chrono::milliseconds limit)
+{
+  const sigset_t set = stopSignals();
+  const auto end = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    const auto left = std::max(std::chrono::nanoseconds(0), end - std::chrono::steady_clock::now());
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
+    const timespec timeout{ static_cast<time_t>(seconds.count()),
+                            static_cast<long>((left - seconds).count()) };
+    const int signal = sigtimedwait(&set, nullptr, &timeout);
+    if (signal > 0) {
+      logStopRequest(signal);
+      return signal;
+    }
+    if (errno != EINTR) {
+      return 0; // EAGAIN: the time is up
+    }
+  }
 }
 
 void notifyServiceManager(std::string_view state)
@@ -47,7 +77,8 @@ void notifyServiceManager(std::string_view state)
 
 int runServiceForeground(TServicoMovipag& servico,
                          plat::TaskQueueDispatcher& dispatcher,
-                         const std::function<void()>& aguardaParada)
+                         const std::function<void()>& aguardaParada,
+                         const std::function<void()>& aguardaAposFalha)
 {
   int exitCode = 0;
   // Start and stop run here, as on the service framework's own thread: the
@@ -59,9 +90,19 @@ int runServiceForeground(TServicoMovipag& servico,
       servico.ServiceStart(started);
       if (!started) {
         GravaLog("ServicoMovipag - o servico nao iniciou");
-        std::fprintf(
-          stderr, "%s: the service could not start; see the log\n", TServicoMovipag::kNomeExibicao);
+        if (servico.ErroInicio.empty()) {
+          std::fprintf(stderr,
+                       "%s: the service could not start; see the log\n",
+                       TServicoMovipag::kNomeExibicao);
+        } else {
+          // The journal shows the cause without anyone opening the log.
+          std::fprintf(
+            stderr, "%s: ERRO->%s\n", TServicoMovipag::kNomeExibicao, servico.ErroInicio.c_str());
+        }
         exitCode = 1;
+        if (aguardaAposFalha) {
+          aguardaAposFalha();
+        }
       } else {
         notifyServiceManager("READY=1");
         aguardaParada();
@@ -88,7 +129,15 @@ int runServiceMode()
   int exitCode = 0;
   {
     TServicoMovipag servico;
-    exitCode = runServiceForeground(servico, dispatcher, [] { waitForStopSignal(); });
+    exitCode = runServiceForeground(
+      servico, dispatcher, [] { waitForStopSignal(); }, [] {
+        // systemd restarts the service 500 ms after it ends, which is meant for
+        // the process's own restarts; a fault that lasts would otherwise start
+        // it twice a second, each time connecting and logging.
+        GravaLog("ServicoMovipag - nova tentativa de inicio em " +
+                 std::to_string(kEsperaAposFalhaInicio.count() / 1000) + " segundos");
+        waitForStopSignal(kEsperaAposFalhaInicio);
+      });
   }
   plat::setMainThread(nullptr);
   return exitCode;

@@ -3,6 +3,7 @@
 #include "data/ucEmpresaDao.h"
 #include "foundation/ucGlobal.h"
 #include "foundation/ucGlobalSistema.h"
+#include "foundation/ucSistemaScriptBusiness.h"
 #include "foundation/ucUtilsDB.h"
 #include "platform/Exception.h"
 #include "platform/MainThread.h"
@@ -60,6 +61,25 @@ int niceDe(PrioridadeThread prioridade, int base)
   return std::clamp(nice, -20, 19);
 }
 
+// The station's company record. Many of its columns come from the schema
+// scripts that system management runs only once the worker is up, so a station
+// database that lacks one of them would never start: a failed read brings the
+// schema up to date on this connection and reads again. A second failure is
+// the caller's.
+std::unique_ptr<TEmpresa> lerEmpresa(plat::PgConnection& conexao)
+{
+  TEmpresaDao empresaDao(conexao, false);
+  try {
+    return empresaDao.Read(data::Variant(0));
+  } catch (const std::exception& e) {
+    GravaLogErro(std::string("TServicoThread - leitura da empresa falhou, atualizando a estrutura "
+                             "do banco: ") +
+                 plat::exceptionClassName(e) + " - " + e.what());
+  }
+  TSistemaScriptBusiness::AtualizaEstruturaBanco(conexao);
+  return empresaDao.Read(data::Variant(0));
+}
+
 } // namespace
 
 TServicoThread::TServicoThread(InicioThread inicio)
@@ -76,10 +96,7 @@ TServicoThread::TServicoThread(InicioThread inicio)
     throw;
   }
 
-  {
-    TEmpresaDao empresaDao(*vConexao, false);
-    vEmpresa = empresaDao.Read(data::Variant(0));
-  }
+  vEmpresa = lerEmpresa(*vConexao);
 
   TransacaoStepAmbiente ambiente = TransacaoStepAmbiente::DaImplantacao();
   ambiente.relogio = TSistemaGerenciamento::Ambiente().relogio;

@@ -53,42 +53,92 @@ std::unique_ptr<TMovipagPista> TMovipagPistaBusiness::IncluirMovipagPista(const 
   row->set_mvx_js_dados(plat::toJsonText(Retorno));
   row->set_mvx_bl_processada(false);
   row->set_mvx_ts_evento(plat::TDateTime{ plat::toDateTime(m_relogio.now()) });
-  const std::string referencia = row->mvx_ds_referencia();
 
   TransacaoBanco transacao(vConexao);
-  vMovipagDao.bloquearReferencia(referencia);
-  const int key = vMovipagDao.existeTransacao(referencia);
+  const int key = transacaoJaGravada(*row);
   if (key < 1) {
     vMovipagDao.incluir(*row);
   } else {
-    // A re-delivery: the rows booked from the earlier text go, found by the
-    // authorization they were written with. That is the payment id of the
-    // earlier text, which need not equal the sale id.
-    std::vector<std::string> autorizacoes{ referencia };
-    if (const auto anterior = vMovipagDao.bloquearParaReentrega(key)) {
-      if (auto id = idPagamentoGravado(anterior->mvx_js_dados())) {
-        autorizacoes.push_back(std::move(*id));
-      }
+    auto anterior = vMovipagDao.bloquearParaReentrega(key);
+    if (reentrega(key, anterior.get(), *row)) {
+      row->set_mvx_cd_movipag_pista(key);
+      vMovipagDao.alterar(*row);
+    } else {
+      row = std::move(anterior); // nothing is written: the stored row stays
     }
-    std::vector<std::string> vistas;
-    for (const std::string& autorizacao : autorizacoes) {
-      // An empty id identifies nothing: it would take the rows of every other
-      // transaction that came without one.
-      if (autorizacao.empty() ||
-          std::find(vistas.begin(), vistas.end(), autorizacao) != vistas.end()) {
-        continue;
-      }
-      vistas.push_back(autorizacao);
-      for (const auto& pagamento :
-           vAbastecimentoPrePagoDao.BuscaPorAutorizacao(autorizacao, kCodigoIntegracao)) {
-        vAbastecimentoPrePagoDao.excluir(*pagamento);
-      }
-    }
-    row->set_mvx_cd_movipag_pista(key);
-    vMovipagDao.alterar(*row);
   }
   transacao.commit();
   return row;
+}
+
+int TMovipagPistaBusiness::transacaoJaGravada(const TMovipagPista& row)
+{
+  const std::string& referencia = row.mvx_ds_referencia();
+  if (!referencia.empty()) {
+    vMovipagDao.bloquearReferencia(referencia);
+    return vMovipagDao.existeTransacao(referencia);
+  }
+  // Without a sale id the empty reference would make every such transaction
+  // the re-delivery of the first one. They are told apart by the payment id,
+  // or, without one either, by the whole text: only an identical repeat is
+  // the same transaction.
+  const std::string idPagamento = idPagamentoGravado(row.mvx_js_dados()).value_or("");
+  vMovipagDao.bloquearReferencia(idPagamento.empty() ? "\x1ftexto:" + row.mvx_js_dados()
+                                                     : "\x1fpagamento:" + idPagamento);
+  for (const auto& gravada : vMovipagDao.transacoesSemReferencia()) {
+    const bool mesma = idPagamento.empty()
+                         ? gravada->mvx_js_dados() == row.mvx_js_dados()
+                         : idPagamentoGravado(gravada->mvx_js_dados()) == idPagamento;
+    if (mesma) {
+      return gravada->mvx_cd_movipag_pista();
+    }
+  }
+  return 0;
+}
+
+bool TMovipagPistaBusiness::reentrega(int key,
+                                      const TMovipagPista* anterior,
+                                      const TMovipagPista& row)
+{
+  const std::optional<std::string> idAnterior =
+    anterior ? idPagamentoGravado(anterior->mvx_js_dados()) : std::nullopt;
+  if (anterior && anterior->mvx_bl_processada() && idAnterior.value_or("").empty()) {
+    // Its payment rows were written with an empty authorization and cannot be
+    // told from other transactions' rows: they can be neither removed nor
+    // booked a second time.
+    GravaLogErro("IncluirMovipagPista - reentrega de " + row.mvx_ds_referencia() +
+                 " (mvx_cd_movipag_pista " + std::to_string(key) +
+                 ") ignorada: os pagamentos ja lancados nao tem autorizacao que os identifique");
+    return false;
+  }
+
+  // The rows booked from the earlier text are found by the authorization they
+  // were written with: the payment id of that text, which need not equal the
+  // sale id. An empty id identifies nothing.
+  std::vector<std::string> autorizacoes;
+  for (const std::string& id : { row.mvx_ds_referencia(), idAnterior.value_or("") }) {
+    if (!id.empty() && std::find(autorizacoes.begin(), autorizacoes.end(), id) == autorizacoes.end()) {
+      autorizacoes.push_back(id);
+    }
+  }
+  std::vector<int> fechados;
+  for (const std::string& autorizacao : autorizacoes) {
+    for (const auto& pagamento :
+         vAbastecimentoPrePagoDao.BuscaPorAutorizacao(autorizacao, kCodigoIntegracao)) {
+      const int abastecimento = pagamento->abp_cd_abastecimento();
+      if (vMovipagDao.abastecimentoAberto(abastecimento)) {
+        vAbastecimentoPrePagoDao.excluir(*pagamento);
+      } else if (std::find(fechados.begin(), fechados.end(), abastecimento) == fechados.end()) {
+        // The till has closed that fuelling: the match would not find it again,
+        // so its payment rows stay, and so does the sale's record of them.
+        fechados.push_back(abastecimento);
+        GravaLogErro("IncluirMovipagPista - reentrega de " + row.mvx_ds_referencia() +
+                     " mantem os pagamentos do abastecimento " + std::to_string(abastecimento) +
+                     ", ja fechado");
+      }
+    }
+  }
+  return true;
 }
 
 std::vector<std::unique_ptr<TAbastecimentoPrePago>> TMovipagPistaBusiness::ProcessarTransacao(

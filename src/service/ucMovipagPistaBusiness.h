@@ -44,12 +44,17 @@ public:
                                  const plat::Clock& relogio = plat::systemClock());
 
   /// Stores a polled transaction and returns its row (the caller owns it).
-  /// A first delivery is inserted. A reference already stored is a
-  /// re-delivery: the earlier payment rows of code 27 (found by the sale id and
-  /// by the payment id of the text stored before) are deleted and the row takes
-  /// the new text and time and becomes unprocessed again. Everything runs in
-  /// one database transaction, serialised per reference among sessions; an
-  /// error rolls it back and rises.
+  /// A first delivery is inserted. A transaction already stored (the same sale
+  /// id; without a sale id, the same payment id, or without that either the
+  /// same text) is a re-delivery: the earlier payment rows of code 27 (found by
+  /// the sale id and by the payment id of the text stored before) are deleted
+  /// where their fuelling is still open, so that processing books them again,
+  /// and kept (one "ERRO->" line per fuelling) where the till has closed it;
+  /// the row takes the new text and time and becomes unprocessed again. A
+  /// processed row whose text had no payment id stays as it is, since its
+  /// payment rows cannot be identified. Everything runs in one database
+  /// transaction, serialised per transaction among sessions; an error rolls it
+  /// back and rises.
   std::unique_ptr<TMovipagPista> IncluirMovipagPista(const plat::Json& Retorno);
 
   /// The payment rows of a stored transaction text (possibly none); nothing is
@@ -82,6 +87,12 @@ public:
                                             std::string_view descricaoPagamento);
 
 private:
+  // Locks the transaction of `row` among sessions and gives the key of its
+  // stored row, 0 when it is new.
+  int transacaoJaGravada(const TMovipagPista& row);
+  // Clears the earlier delivery `anterior` (stored row `key`, locked) for
+  // `row`; false when the stored row must stay as it is.
+  bool reentrega(int key, const TMovipagPista* anterior, const TMovipagPista& row);
   // The fuelling paid by one order: 0 for an order with more than one item or
   // none matching.
   int abastecimentoDoPedido(const plat::Json& pedido);

@@ -108,6 +108,19 @@ int TMovipagPistaDao::existeTransacao(std::string_view transactionId)
                false));
 }
 
+std::vector<std::unique_ptr<TMovipagPista>> TMovipagPistaDao::transacoesSemReferencia()
+{
+  return readList("select * from movipag_pista where mvx_ds_referencia = '' order by "
+                  "mvx_cd_movipag_pista",
+                  false);
+}
+
+bool TMovipagPistaDao::abastecimentoAberto(int controle)
+{
+  return primeiroInteiro(executaNativa("select count(*) from abastecimentos where controle = " +
+                                       std::to_string(controle) + " and imprimiu is null")) > 0;
+}
+
 std::vector<std::unique_ptr<TMovipagPista>> TMovipagPistaDao::transcaoesNaoProcessadas()
 {
   return readList(" select *  from movipag_pista  WHERE mvx_bl_processada =  false   AND "

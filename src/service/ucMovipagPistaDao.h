@@ -43,6 +43,15 @@ public:
   /// Key of the stored row of that reference, 0 when none.
   int existeTransacao(std::string_view transactionId);
 
+  /// The rows stored with an empty reference (transactions that came without
+  /// a sale id), oldest first.
+  std::vector<std::unique_ptr<TMovipagPista>> transacoesSemReferencia();
+
+  /// True when fuelling `controle` exists and is still open (not yet printed
+  /// by the till, imprimiu is null), the only state in which the fuelling
+  /// match can find it again.
+  bool abastecimentoAberto(int controle);
+
   /// The unprocessed rows stored or re-delivered since the start of the
   /// previous day (database date), in the database's order.
   std::vector<std::unique_ptr<TMovipagPista>> transcaoesNaoProcessadas();

@@ -1,5 +1,8 @@
 #include "service/ucServicoMovipag.h"
 
+#include "foundation/ucGlobal.h"
+#include "platform/Exception.h"
+
 #include <dirent.h>
 #include <exception>
 #include <string>
@@ -32,6 +35,14 @@ void aplicaPrioridadeProcesso(int prioridade)
 
 } // namespace
 
+void TServicoMovipag::registraErroInicio(const std::string& causa)
+{
+  // Without this line a failed start names no cause anywhere: the worker's
+  // constructor logs only a failed connection.
+  ErroInicio = "IniciarServicoThread - " + causa;
+  GravaLogErro(ErroInicio);
+}
+
 TServicoMovipag::~TServicoMovipag()
 {
   PararServicoThread();
@@ -61,6 +72,7 @@ bool TServicoMovipag::IniciarServicoThread(int prioridade)
   if (ServicoThread) {
     return false;
   }
+  ErroInicio.clear();
   try {
     ServicoThread = std::make_unique<TServicoThread>(InicioThread::Suspensa);
     if (prioridade >= 0 && prioridade <= 5) {
@@ -68,9 +80,12 @@ bool TServicoMovipag::IniciarServicoThread(int prioridade)
     }
     ServicoThread->Resume();
     return !ServicoThread->Suspended();
+  } catch (const std::exception& e) {
+    registraErroInicio(std::string(plat::exceptionClassName(e)) + " - " + e.what());
   } catch (...) {
-    return false;
+    registraErroInicio("erro desconhecido");
   }
+  return false;
 }
 
 bool TServicoMovipag::PararServicoThread()

@@ -3,6 +3,7 @@
 #include "service/uServicoMovipagThread.h"
 
 #include <memory>
+#include <string>
 
 /// The service module "ServicoMovipag" (display name
 /// "ZelvaroMovipagIntegracao"): its start creates the worker thread at a
@@ -35,7 +36,9 @@ public:
 
   /// Creates the worker suspended, gives it `prioridade` (0 idle, 1 lowest,
   /// 2 lower, 3 normal, 4 higher, 5 highest; other values: the default) and
-  /// resumes it. False when a worker exists already or any step fails.
+  /// resumes it. False when a worker exists already or any step fails; a
+  /// failure is logged as "ERRO->IniciarServicoThread - <class> - <message>"
+  /// and kept in ErroInicio.
   bool IniciarServicoThread(int prioridade);
 
   /// Asks the worker to end, waits for its current cycle and its finish, and
@@ -46,7 +49,13 @@ public:
   /// The worker; null when none exists. The module owns it.
   std::unique_ptr<TServicoThread> ServicoThread;
 
+  /// Why the last start failed ("IniciarServicoThread - <class> - <message>"),
+  /// "" after none.
+  std::string ErroInicio;
+
 private:
+  void registraErroInicio(const std::string& causa);
+
   int fServicePri = 0;
   int fThreadPri = 0;
 };

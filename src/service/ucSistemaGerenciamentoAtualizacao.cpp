@@ -2,6 +2,7 @@
 // verification and swap of the executable, and the control of a service.
 
 #include "data/ValueConversion.h"
+#include "foundation/Versao.h"
 #include "foundation/ucGlobal.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/Ed25519PublicKey.h"
@@ -52,44 +53,6 @@ constexpr std::chrono::milliseconds kLimiteServico = 60s;
 /// leaves the running executable as it was.
 using ExcecaoBase = plat::Exception;
 PLAT_DECLARE_EXCEPTION(EAtualizacaoRecusada, ExcecaoBase);
-
-/// The numbers of a version text ("26.04.10.1" -> 26, 4, 10, 1); nothing for a
-/// text that is not numbers separated by single dots.
-std::optional<std::vector<unsigned long>> numerosDaVersao(std::string_view texto)
-{
-  const std::string versao = data::Trim(texto);
-  std::vector<unsigned long> numeros;
-  std::size_t inicio = 0;
-  for (;;) {
-    const std::size_t ponto = versao.find('.', inicio);
-    const std::string parte =
-      versao.substr(inicio, ponto == std::string::npos ? std::string::npos : ponto - inicio);
-    if (parte.empty() || parte.size() > 9 ||
-        parte.find_first_not_of("0123456789") != std::string::npos) {
-      return std::nullopt;
-    }
-    numeros.push_back(std::stoul(parte));
-    if (ponto == std::string::npos) {
-      return numeros;
-    }
-    inicio = ponto + 1;
-  }
-}
-
-/// True when `b` is a later version than `a` (missing numbers count as 0, so
-/// "27" equals "27.0").
-bool maisNova(const std::vector<unsigned long>& a, const std::vector<unsigned long>& b)
-{
-  const std::size_t n = std::max(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    const unsigned long x = i < a.size() ? a[i] : 0;
-    const unsigned long y = i < b.size() ? b[i] : 0;
-    if (x != y) {
-      return y > x;
-    }
-  }
-  return false;
-}
 
 std::string erroSistema(int erro)
 {
@@ -232,15 +195,14 @@ bool TSistemaGerenciamento::ServicoVerificaAtualizacao()
   if (versao.empty()) {
     return true;
   }
-  const auto numerosAtual = numerosDaVersao(atual);
-  const auto numeros = numerosDaVersao(versao);
-  if (!numerosAtual || !numeros) {
+  const auto comparacao = CompararVersoes(atual, versao);
+  if (!comparacao) {
     GravaLog("SistemaGerenciamento - ServicoVerificaAtualizacao - Versão inválida em "
              "sistema_versao, atualizacao ignorada: " +
              versao);
     return true;
   }
-  const bool nova = maisNova(*numerosAtual, *numeros);
+  const bool nova = *comparacao < 0;
   const data::Variant obrigatoria =
     SistemaVersaoBuscaDado(app.InternalName, TTipoVersao::srvObrigatoria);
   if (nova && std::get_if<bool>(&obrigatoria) && std::get<bool>(obrigatoria)) {

@@ -85,20 +85,25 @@ TEST(Empresa, VerificaVersao)
   struct Caso
   {
     const char* armazenada;
+    const char* controle;
     bool resultado;
     const char* depois;
   };
   const Caso casos[] = {
-    { "26.04.1.1", true, "26.04.5.1" },
-    { "26.04.5.1", true, "26.04.5.1" },
-    { "26.05.0.1", false, "26.05.0.1" },
-    { "", true, "26.04.5.1" },
+    { "26.04.1.1", "26.04.5.1", true, "26.04.5.1" },
+    { "26.04.5.1", "26.04.5.1", true, "26.04.5.1" },
+    { "26.05.0.1", "26.04.5.1", false, "26.05.0.1" },
+    { "", "26.04.5.1", true, "26.04.5.1" },
+    // By the numbers between the dots, not by all digits run together.
+    { "26.04.10.1", "26.05.0.1", true, "26.05.0.1" },
+    { "26.05.0.10", "26.05.0.1", false, "26.05.0.10" },
+    { "26.5", "26.05.0.1", true, "26.05.0.1" },
   };
   for (const auto& c : casos) {
     TEmpresa e;
     e.set_unn_ds_versao_pdv(c.armazenada);
-    EXPECT_EQ(e.VerificaVersao("26.04.5.1"), c.resultado) << c.armazenada;
-    EXPECT_EQ(e.unn_ds_versao_pdv(), c.depois) << c.armazenada;
+    EXPECT_EQ(e.VerificaVersao(c.controle), c.resultado) << c.armazenada << " " << c.controle;
+    EXPECT_EQ(e.unn_ds_versao_pdv(), c.depois) << c.armazenada << " " << c.controle;
   }
   TEmpresa letras;
   letras.set_unn_ds_versao_pdv("versao");
@@ -115,6 +120,23 @@ TEST(Empresa, VerificaVersao)
   plat::setArguments(std::vector<std::string>{ "X", "DEBUG" }); // only the first counts
   EXPECT_FALSE(debug.VerificaVersao("26.04.5.1"));
   plat::setArguments(std::vector<std::string>{});
+}
+
+// In a process of its own, where nothing registered the entity classes: a
+// data-access object must not depend on its caller having done it.
+TEST(EmpresaDaoSemRegistro, ClassSqlWorksWithoutAnEarlierRegistration)
+{
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+    {
+      testsupport::PgTestDatabase db("empresa_sem_registro");
+      plat::PgConnection conexao = connectTo(db);
+      TEmpresaDao dao(conexao, false);
+      const auto r = dao.ConsultarDadosEmpresa();
+      std::exit(r.rowCount() == 1 && r.asInt32(0, 0) == 104233 ? 0 : 2);
+    },
+    testing::ExitedWithCode(0),
+    "");
 }
 
 class EmpresaDaoDb : public testing::Test

@@ -136,7 +136,8 @@ TEST_F(UtilsDBTest, MissingDatabaseIsNotRetriedAndItsConnectionGoesToTheCaller)
 
 TEST_F(UtilsDBTest, ServerStartingUpThreeTimesThenAccepting)
 {
-  FakePgServer server(FakePgServer::Mode::StartingUp, 3);
+  // Each failed attempt asks once more (libpq's ping): two connections each.
+  FakePgServer server(FakePgServer::Mode::StartingUp, 6);
   bool conectado = false;
   auto c = UtilsDB::getConexao(
     conectado, server.host(), s_db->name(), std::to_string(server.port()), "SistemaGerenciamento");
@@ -144,7 +145,7 @@ TEST_F(UtilsDBTest, ServerStartingUpThreeTimesThenAccepting)
   ASSERT_NE(c, nullptr);
   EXPECT_TRUE(c->isConnected());
   EXPECT_EQ(c->tag(), 504);
-  EXPECT_EQ(server.attempts(), 4);
+  EXPECT_EQ(server.attempts(), 7);
   EXPECT_EQ(clock.sleeps(), std::vector<std::chrono::milliseconds>(3, 3000ms));
 
   const auto m = logMessages(root);
@@ -166,21 +167,50 @@ TEST_F(UtilsDBTest, ServerStartingUpThreeTimesThenAccepting)
   EXPECT_EQ(r.asText(0, 2), s_db->name());
 }
 
-TEST_F(UtilsDBTest, SilentServerFailsOnceWithinItsTimeLimit)
+TEST_F(UtilsDBTest, ASilentServerIsTriedAgainLikeAnyServerNotReachableYet)
 {
-  FakePgServer server(FakePgServer::Mode::Silent);
-  bool conectado = true;
-  const auto start = std::chrono::steady_clock::now();
+  // Silent to the first attempt and its check, then answering.
+  FakePgServer server(FakePgServer::Mode::Silent, 2);
+  bool conectado = false;
   auto c = UtilsDB::getConexao(
     conectado, server.host(), s_db->name(), std::to_string(server.port()), "getConexao1");
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 20s);
-  EXPECT_FALSE(conectado);
-  ASSERT_NE(c, nullptr);
-  EXPECT_FALSE(c->isConnected());
-  EXPECT_TRUE(clock.sleeps().empty());
-  const auto fim = logMessagesStartingWith(root, "Falha ao conectar apos 1 tentativas.");
-  ASSERT_EQ(fim.size(), 1u);
-  EXPECT_TRUE(contains(fim[0], "timeout expired")) << fim[0];
+  ASSERT_TRUE(conectado);
+  EXPECT_TRUE(c->isConnected());
+  EXPECT_EQ(clock.sleeps(), std::vector<std::chrono::milliseconds>(1, 3000ms));
+  const auto falhas = logMessagesStartingWith(root, "Tentativa 1 falhou ao conectar: ");
+  ASSERT_EQ(falhas.size(), 1u);
+  EXPECT_TRUE(contains(falhas[0], "timeout expired")) << falhas[0];
+  EXPECT_EQ(logMessagesStartingWith(root, "Conexao bem-sucedida na tentativa 2").size(), 1u);
+}
+
+// Retried: every failure that means the server is not there or not ready yet,
+// whatever its wording. Not retried: a server that is up and refuses.
+TEST_F(UtilsDBTest, RetriesFollowWhatLibpqLearntOfTheServer)
+{
+  FakePgServer portugues(
+    FakePgServer::Mode::StartingUp, 1000, "o sistema de banco de dados está iniciando");
+  FakePgServer recusaLogin(FakePgServer::Mode::RefusesLogin);
+  struct Caso
+  {
+    std::string servidor;
+    std::string porta;
+    std::size_t tentativas;
+  };
+  const Caso casos[] = {
+    { "/nonexistent-socket-folder", "5432", 10 },
+    { "no-such-host.invalid", "5432", 10 },
+    { portugues.host(), std::to_string(portugues.port()), 10 },
+    { recusaLogin.host(), std::to_string(recusaLogin.port()), 1 },
+    { "127.0.0.1", "abc", 1 },
+  };
+  for (const auto& caso : casos) {
+    const std::size_t antes = clock.sleeps().size();
+    bool conectado = true;
+    UtilsDB::getConexao(conectado, caso.servidor, s_db->name(), caso.porta, "getConexao1");
+    EXPECT_FALSE(conectado) << caso.servidor;
+    EXPECT_EQ(clock.sleeps().size() - antes, caso.tentativas == 1 ? 0u : caso.tentativas)
+      << caso.servidor << ":" << caso.porta;
+  }
 }
 
 TEST_F(UtilsDBTest, IniChoice)
@@ -226,10 +256,11 @@ TEST_F(UtilsDBTest, MissingKeysGiveTheDefaults)
   ASSERT_EQ(fim.size(), 1u);
   EXPECT_TRUE(contains(fim[0], "database \"posto\" does not exist")) << fim[0];
 
-  // PORTA: 5432, seen in the socket name of a folder without a server.
+  // PORTA: 5432, seen in the socket name of a folder without a server (a
+  // server not there yet: tried ten times).
   writeIni("Conf/PDVService.ini", "/nonexistent-brantix-socket-dir", "", s_db->name());
   EXPECT_THROW(UtilsDB::getConexao("getConexao1"), plat::Exception);
-  fim = logMessagesStartingWith(root, "Falha ao conectar apos 1 tentativas.");
+  fim = logMessagesStartingWith(root, "Falha ao conectar apos 10 tentativas.");
   ASSERT_EQ(fim.size(), 2u);
   EXPECT_TRUE(contains(fim[1], "/nonexistent-brantix-socket-dir/.s.PGSQL.5432")) << fim[1];
 }

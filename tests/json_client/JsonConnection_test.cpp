@@ -1,4 +1,5 @@
 #include "ConnectionFixture.h"
+#include "json_client/JsonDom.h"
 #include "platform/HttpErrors.h"
 
 #include <chrono>
@@ -540,10 +541,18 @@ TEST(JsonConnectionPacote, EmptyTextsAreRemovedAtEveryDepth)
          Case{ R"("")", R"("")" },
          Case{ "12", "12" },
          Case{ R"([{"a":""},[{"b":"","c":"x"}]])", R"([{},[{"c":"x"}]])" },
-         // Member order is kept; of a name given twice the first empty one goes.
+         // Member order is kept; of a name given twice only the empty ones go.
          Case{ R"({"z":1,"a":"","a":"","y":true})", R"({"z":1,"y":true})" },
          Case{ R"({"a":"","a":"x"})", R"({"a":"x"})" },
-         Case{ "{ \"a\" : 1 }", R"({"a":1})" },
+         Case{ R"({"a":"x","a":""})", R"({"a":"x"})" },
+         // Numbers leave exactly as they came; nothing to remove: the packet as it came.
+         Case{ R"({"n":12345678901234567890123,"p":1.10,"q":1E2,"r":-0.0,"a":""})",
+               R"({"n":12345678901234567890123,"p":1.10,"q":1E2,"r":-0.0})" },
+         Case{ R"({"p":1.10, "q":1E2})", R"({"p":1.10, "q":1E2})" },
+         Case{ "{ \"a\" : 1 }", "{ \"a\" : 1 }" },
+         Case{ "{ \"a\" : \"\" , \"b\" : [ 1 , \"\" ] }", R"({"b":[1,""]})" },
+         Case{ R"({"s":"a\"b","e":"","u":"\u00e9\/"})", R"({"s":"a\"b","u":"\u00e9\/"})" },
+         Case{ R"({"":"","k":""})", R"({})" },
          Case{ R"({"a":"acentuação"})", R"({"a":"acentuação"})" },
        }) {
     EXPECT_EQ(TJsonConnection::TratarPacote(c.pacote), c.limpo) << c.pacote;
@@ -568,4 +577,25 @@ TEST(JsonConnectionPacote, BodyOfAPreparedRequestIsCleaned)
   EXPECT_EQ(server.requests().at(0).path, "/x/9");
   EXPECT_EQ(TJsonConnection::GetPacoteRequisicao(request), R"({"b":2})");
   EXPECT_EQ(request.StatusCode(), 404);
+}
+
+TEST(JsonConnectionPacote, AMemberJoinsTheTextOfItsObject)
+{
+  struct Case
+  {
+    const char* pacote;
+    const char* resultado;
+  };
+  for (const auto& c : {
+         Case{ "{}", R"({"T":"S"})" },
+         Case{ " { } ", R"( { "T":"S"} )" },
+         Case{ R"({"n":1.50})", R"({"n":1.50,"T":"S"})" },
+         Case{ R"([{"a":[1,{"b":"]}"}]},{}])", R"([{"a":[1,{"b":"]}"}],"T":"S"},{}])" },
+         Case{ R"([ {} ])", R"([ {"T":"S"} ])" },
+       }) {
+    EXPECT_EQ(jsondom::appendMemberToText(c.pacote, "T", jsondom::Json("S")), c.resultado)
+      << c.pacote;
+  }
+  EXPECT_THROW(jsondom::appendMemberToText("[1]", "T", jsondom::Json("S")),
+               jsondom::EJSONException);
 }

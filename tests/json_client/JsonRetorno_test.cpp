@@ -74,7 +74,6 @@ TEST_F(ConnectionTest, ReplyInspectionTable)
     { 200, "", true, {} },
     { 200, "[1,2]", true, {} },
     { 200, R"({"RET":)", true, {} },
-    { 200, "{\"MEN\":\"\xff\xfe\"}", true, {} },
     { 200, "plain text", true, {} },
     { 404, "not found page", false, { { "not found page", 404 } } },
     { 400, R"({"RET":0,"MEN":"rejeitado"})", false, { { "rejeitado", 0 } } },
@@ -91,6 +90,46 @@ TEST_F(ConnectionTest, ReplyInspectionTable)
   }
 }
 
+// A reply is read in the charset it declares, so a rejection written in
+// Latin-1 is a rejection; without a declaration, bytes that are no UTF-8 are
+// read as Windows-1252.
+TEST_F(ConnectionTest, RepliesAreReadInTheirCharset)
+{
+  const std::string naoLatin1 = "N\xe3o autorizado";
+  const std::string naoUtf8 = "N\xc3\xa3o autorizado";
+  struct Case
+  {
+    std::string contentType;
+    std::string body;
+    bool accepted;
+    Reports reported;
+    std::string retorno;
+  };
+  const std::vector<Case> cases = {
+    { "application/json; charset=ISO-8859-1", R"({"RET":1,"DET":")" + naoLatin1 + R"("})", false,
+      { { naoUtf8, 1 } }, R"({"RET":1,"DET":")" + naoUtf8 + R"("})" },
+    { "application/json;charset=\"windows-1252\"", "{\"RET\":3,\"MEN\":\"\x93ok\x94\"}", false,
+      { { "\xe2\x80\x9cok\xe2\x80\x9d", 3 } }, "{\"RET\":3,\"MEN\":\"\xe2\x80\x9cok\xe2\x80\x9d\"}" },
+    { "application/json; charset=utf-8", R"({"RET":1,"DET":")" + naoUtf8 + R"("})", false,
+      { { naoUtf8, 1 } }, R"({"RET":1,"DET":")" + naoUtf8 + R"("})" },
+    { "application/json", R"({"RET":1,"DET":")" + naoLatin1 + R"("})", false,
+      { { naoUtf8, 1 } }, R"({"RET":1,"DET":")" + naoUtf8 + R"("})" },
+    { "application/json", R"({"RET":1,"DET":")" + naoUtf8 + R"("})", false,
+      { { naoUtf8, 1 } }, R"({"RET":1,"DET":")" + naoUtf8 + R"("})" },
+  };
+  connection.TentativaRequisicao = 0;
+  for (const auto& c : cases) {
+    erros.clear();
+    FakeReply reply = FakeReply::json(200, c.body);
+    reply.contentType = c.contentType;
+    server.reply("POST", "/R/F", reply);
+    std::string retorno;
+    EXPECT_EQ(connection.Requisitar("{}", "R", "F", retorno), c.accepted) << c.contentType;
+    EXPECT_EQ(erros, c.reported) << c.contentType;
+    EXPECT_EQ(retorno, c.retorno) << c.contentType;
+  }
+}
+
 TEST_F(ConnectionTest, SilentRequestReportsNothing)
 {
   connection.TentativaRequisicao = 0;
@@ -104,7 +143,9 @@ TEST_F(ConnectionTest, SilentRequestReportsNothing)
 
 TEST_F(ConnectionTest, ReturnCodeThatIsNoIntegerRaisesTheConversionError)
 {
-  for (const char* body : { R"({"RET":"abc","MEN":"x"})",
+  for (const char* body : { R"({"RET":null,"MEN":"x"})",
+                            R"({"RET":null,"DET":"x"})",
+                            R"({"RET":"abc","MEN":"x"})",
                             R"({"RET":1.5,"MEN":"x"})",
                             R"({"RET":{},"MEN":"x"})",
                             R"({"RET":99999999999,"MEN":"x"})" }) {
@@ -254,12 +295,14 @@ TEST_F(ConnectionTest, BodyQuestionAppendsTheAnswerToThePacket)
     "POST", "/R/F", { question, question, FakeReply::json(200, R"({"RET":0})") });
 
   std::string retorno;
-  EXPECT_TRUE(connection.Requisitar(R"({"A":1})", "R", "F", retorno));
+  // Numbers go back as they were written.
+  EXPECT_TRUE(connection.Requisitar(R"({"A":1.10,"B":12345678901234567890123})", "R", "F", retorno));
   const auto sends = at("/R/F");
   ASSERT_EQ(sends.size(), 3u);
-  EXPECT_EQ(sends[1].body, R"({"A":1,"CONFIRMA":"S"})");
+  EXPECT_EQ(sends[1].body, R"({"A":1.10,"B":12345678901234567890123,"CONFIRMA":"S"})");
   // An earlier answer of the same name stays.
-  EXPECT_EQ(sends[2].body, R"({"A":1,"CONFIRMA":"S","CONFIRMA":"N"})");
+  EXPECT_EQ(sends[2].body,
+            R"({"A":1.10,"B":12345678901234567890123,"CONFIRMA":"S","CONFIRMA":"N"})");
   ASSERT_EQ(dialogs.boxes().size(), 2u);
   EXPECT_EQ(dialogs.boxes()[0].text, "Continua?");
   EXPECT_EQ(dialogs.boxes()[0].caption, "Brantix Automacao");
@@ -275,8 +318,8 @@ TEST_F(ConnectionTest, BodyQuestionToAnArrayGoesIntoItsFirstObject)
     "/R/F",
     { FakeReply::json(200, R"({"PER":"?","TAG":"T","CONFIG":4})"), FakeReply::json(200, "{}") });
   std::string retorno;
-  EXPECT_TRUE(connection.Requisitar(R"([{"A":1},{"B":2}])", "R", "F", retorno));
-  EXPECT_EQ(at("/R/F").at(1).body, R"([{"A":1,"T":"S"},{"B":2}])");
+  EXPECT_TRUE(connection.Requisitar(R"([{"A":1E2,"S":"}{\""},{"B":2}])", "R", "F", retorno));
+  EXPECT_EQ(at("/R/F").at(1).body, R"([{"A":1E2,"S":"}{\"","T":"S"},{"B":2}])");
   EXPECT_EQ(dialogs.boxes().at(0).flags, 4);
 
   server.clearRequests();

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 using namespace std::chrono_literals;
+using namespace std::string_literals;
 using plat::HttpMethod;
 using plat::HttpRequest;
 using plat::ParamKind;
@@ -521,4 +522,40 @@ TEST_F(HttpDownloadTest, CutAndStalledTransfersRaise)
 
   // A cut reply is no reply: send() raises too instead of returning half a body.
   EXPECT_THROW(client.send(request(HttpMethod::Get, "cut")), plat::EHttpTransportError);
+}
+
+TEST(HttpReplyCharset, TextRepliesBecomeUtf8AndOthersStayAsTheyCame)
+{
+  struct Case
+  {
+    const char* contentType;
+    std::string body;
+    std::string expected;
+  };
+  const std::string latin1 = "a\xe7\xe3o";           // "ação" in Latin-1
+  const std::string utf8 = "a\xc3\xa7\xc3\xa3o";     // "ação" in UTF-8
+  const std::string euro1252 = "\x80";                // the euro sign in Windows-1252
+  const Case cases[] = {
+    { "text/plain; charset=ISO-8859-1", latin1, utf8 },
+    { "application/json; Charset=\"latin1\"", latin1, utf8 },
+    { "text/html; charset=windows-1252", euro1252, "\xe2\x82\xac" },
+    { "application/json; charset=utf-8", utf8, utf8 },
+    { "application/json", latin1, utf8 },
+    { "", latin1, utf8 },
+    { "application/json", utf8, utf8 },
+    { "application/problem+json", latin1, utf8 },
+    { "text/plain; charset=utf-16le", "a\0b\0"s, "a\0b\0"s },
+    { "application/octet-stream", latin1, latin1 },
+    { "image/png", "\x89PNG\xff", "\x89PNG\xff" },
+  };
+  for (const auto& c : cases) {
+    plat::HttpResponse response;
+    response.status = 200;
+    if (*c.contentType != '\0') {
+      response.headers.add("Content-Type", c.contentType);
+    }
+    response.body = c.body;
+    plat::decodeReplyCharset(response);
+    EXPECT_EQ(response.body, c.expected) << c.contentType;
+  }
 }

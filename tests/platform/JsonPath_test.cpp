@@ -119,6 +119,26 @@ TEST(JsonPath, TextsThatAreNotJson)
   EXPECT_THROW(plat::readDouble(plat::parseJsonObject(R"({"v": 1e400})"), "v"), plat::Exception);
 }
 
+TEST(JsonPath, NestingIsBounded)
+{
+  const auto aninhado = [](int niveis, char abre, char fecha) {
+    return std::string(static_cast<std::size_t>(niveis), abre) +
+           std::string(static_cast<std::size_t>(niveis), fecha);
+  };
+  EXPECT_NO_THROW(plat::toJsonText(plat::parseJson(aninhado(plat::kMaxJsonDepth, '[', ']'))));
+  EXPECT_EQ(erro([&] { plat::parseJson(aninhado(plat::kMaxJsonDepth + 1, '[', ']')); }),
+            "EJsonError: Invalid JSON: nested deeper than 512 levels");
+  // A deep member of a reply, as a hostile or broken peer could send it.
+  std::string membro;
+  for (int i = 0; i < 100000; ++i) {
+    membro += R"({"a":)";
+  }
+  membro += "1" + std::string(100000, '}');
+  EXPECT_THROW(plat::parseJsonObject(R"({"mvpJsSaleData":)" + membro + "}"), plat::EJsonError);
+  // Duplicate keys keep the platform reader's rule: the last value wins.
+  EXPECT_EQ(plat::readString(plat::parseJsonObject(R"({"a":"1","a":"2"})"), "a"), "2");
+}
+
 TEST(JsonPath, CompactTextKeepsMemberOrderAndUtf8)
 {
   const Json j = plat::parseJsonObject(R"({"z": 1, "a": "ção", "m": [true, null]})");

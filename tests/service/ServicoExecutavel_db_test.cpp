@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
+#include <thread>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -188,4 +189,85 @@ TEST_F(ServicoExecutavelTest, AFailingCycleSpoolsTheExceptionAndEndsTheProcess)
   // No clean end, and the transaction still waits at the web service.
   EXPECT_EQ(scalar("SELECT count(*) FROM sistema_registro WHERE sre_ts_fim IS NULL"), "1");
   EXPECT_EQ(fake.pending(servicoteste::kDocumento), 1u);
+}
+
+TEST_F(ServicoExecutavelTest, AStationWithoutACompanyColumnGetsItFromTheScriptsAndBooks)
+{
+  // An older station: no script registry yet, and a company column that one
+  // of the scripts adds.
+  s_db->exec("DROP TABLE IF EXISTS sistema_script_historico; DROP TABLE IF EXISTS sistema_script; "
+             "ALTER TABLE empresa DROP COLUMN pfi_cd_tipo_contato_filial");
+  fake.enqueue(servicoteste::kDocumento, servicoteste::transacaoBico1("venda-exe-coluna"));
+  ServiceProcess servico(exe, {});
+
+  ASSERT_TRUE(waitUntil([&] { return pago("venda-exe-coluna"); }, 60s)) << servico.errorOutput();
+  EXPECT_EQ(scalar("SELECT count(*) FROM information_schema.columns WHERE table_name = 'empresa' "
+                   "AND column_name = 'pfi_cd_tipo_contato_filial'"),
+            "1");
+  servico.signal(SIGTERM);
+  const auto fim = servico.wait(60s);
+  ASSERT_TRUE(fim.has_value());
+  EXPECT_EQ(fim->exitCode, 0) << servico.errorOutput();
+}
+
+TEST_F(ServicoExecutavelTest, AFailedStartSaysWhyAndWaitsForAStopInsteadOfRestartingAtOnce)
+{
+  s_db->exec("ALTER TABLE empresa RENAME TO empresa_fora");
+  ServiceProcess servico(exe, {});
+  const auto motivo = [&] { return servico.errorOutput(); };
+  const bool disse = waitUntil(
+    [&] { return motivo().find("ERRO->IniciarServicoThread - ") != std::string::npos; }, 60s);
+  const bool esperando = disse && waitUntil([&] { return noLog("ServicoMovipag - nova tentativa de "
+                                                               "inicio em 30 segundos"); },
+                                            10s);
+  // Still there a while later: systemd's 500 ms restart does not turn into a storm.
+  std::this_thread::sleep_for(1500ms);
+  const bool vivo = servico.running();
+  servico.signal(SIGTERM);
+  const auto fim = servico.wait(10s);
+  s_db->exec("ALTER TABLE empresa_fora RENAME TO empresa");
+
+  ASSERT_TRUE(disse) << motivo();
+  EXPECT_NE(motivo().find("EDatabaseError"), std::string::npos) << motivo();
+  EXPECT_NE(motivo().find("empresa"), std::string::npos) << motivo();
+  EXPECT_TRUE(esperando);
+  EXPECT_TRUE(vivo) << "the failed start must wait before it ends";
+  ASSERT_TRUE(fim.has_value()) << "SIGTERM must end the wait at once";
+  EXPECT_EQ(fim->signal, 0);
+  EXPECT_EQ(fim->exitCode, 1);
+  const auto log = testsupport::logMessages(root);
+  EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                          [](const std::string& l) {
+                            return l.rfind("ERRO->IniciarServicoThread - EDatabaseError - ", 0) == 0;
+                          }),
+            1);
+  EXPECT_TRUE(contem(log, "ServicoMovipag - parada solicitada (SIGTERM)"));
+}
+
+TEST_F(ServicoExecutavelTest, ADeeplyNestedReplyIsAnErrorNotACrash)
+{
+  std::string profundo = R"({"mvpJsSaleData":{"transactionId":"venda-funda","x":)";
+  for (int i = 0; i < 100000; ++i) {
+    profundo += R"({"a":)";
+  }
+  profundo += "1" + std::string(100000, '}') + "}}";
+  fake.scriptAlways(sandbox::Call::Poll, testsupport::FakeReply::json(200, profundo));
+  ServiceProcess servico(exe, {});
+
+  // It ends itself as for any reply it cannot store: logged, spooled, no crash.
+  const auto fim = servico.wait(60s);
+  ASSERT_TRUE(fim.has_value()) << "the process did not end itself";
+  EXPECT_EQ(fim->signal, 0) << "killed by a signal";
+  EXPECT_EQ(fim->exitCode, 0);
+  const auto log = testsupport::logMessages(root);
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) {
+    return l.rfind("ServicoGerouException - EJsonError: Invalid JSON: nested deeper than 512", 0) ==
+           0;
+  }));
+  EXPECT_TRUE(contem(log, "Reinicia Processo!"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root.file("LOG/PDV")),
+                          std::filesystem::directory_iterator()),
+            1);
+  EXPECT_EQ(scalar("SELECT count(*) FROM movipag_pista"), "0");
+  EXPECT_TRUE(fake.readMarks().empty());
 }

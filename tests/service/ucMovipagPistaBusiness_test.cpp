@@ -440,3 +440,106 @@ TEST_F(MovipagPistaBusiness, TwoSessionsStoreOneReferenceOnce)
   EXPECT_EQ(nossa->mvx_cd_movipag_pista(), dela.mvx_cd_movipag_pista());
   EXPECT_EQ(contar("movipag_pista"), "1");
 }
+
+TEST_F(MovipagPistaBusiness, ReDeliveryKeepsThePaymentsOfAFuellingTheTillHasClosed)
+{
+  TAbastecimentoPrePagoDao dao(conn, false);
+  const auto processar = [&](const TMovipagPista& row) {
+    for (auto& p : regras->ProcessarTransacao(row.mvx_js_dados())) {
+      dao.incluir(*p);
+    }
+    regras->MarcarTransacaoProcessada(const_cast<TMovipagPista&>(row));
+  };
+  const auto linhasDe = [&](int abastecimento) {
+    return s_db->scalar("SELECT count(*) FROM abastecimento_pre_pago WHERE abp_cd_abastecimento = " +
+                        std::to_string(abastecimento));
+  };
+  // One sale paying both fuellings, by two methods.
+  const auto transacao = TransacaoBuilder()
+                           .venda("venda-fechada")
+                           .item("1", 1234567.89, 15000)
+                           .item("2", 456789.12, 5000)
+                           .metodo(0, "D", 10000)
+                           .metodo(1, "P", 10000)
+                           .json();
+  processar(*regras->IncluirMovipagPista(transacao));
+  ASSERT_EQ(linhasDe(gasolina), "2");
+  ASSERT_EQ(linhasDe(etanol), "2");
+
+  // The till closes the petrol fuelling; then the sale comes again.
+  s_db->exec("UPDATE abastecimentos SET imprimiu = 'S' WHERE controle = " +
+             std::to_string(gasolina));
+  const auto segunda = regras->IncluirMovipagPista(transacao);
+  EXPECT_FALSE(segunda->mvx_bl_processada());
+  EXPECT_EQ(linhasDe(gasolina), "2") << "the closed sale keeps its payments";
+  EXPECT_EQ(linhasDe(etanol), "0") << "the open one is rebuilt by the processing";
+  const auto erros = log.comecandoCom("ERRO->IncluirMovipagPista - reentrega de venda-fechada");
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_NE(erros[0].find("abastecimento " + std::to_string(gasolina)), std::string::npos)
+    << erros[0];
+
+  processar(*segunda);
+  s_db->exec("UPDATE abastecimentos SET imprimiu = NULL WHERE controle = " +
+             std::to_string(gasolina));
+  EXPECT_EQ(linhasDe(gasolina), "2") << "not booked a second time";
+  EXPECT_EQ(linhasDe(etanol), "2");
+  EXPECT_EQ(contar("movipag_pista"), "1");
+}
+
+TEST_F(MovipagPistaBusiness, TransactionsWithoutASaleIdAreNobodysReDelivery)
+{
+  TAbastecimentoPrePagoDao dao(conn, false);
+  const auto processar = [&](std::unique_ptr<TMovipagPista> row) {
+    for (auto& p : regras->ProcessarTransacao(row->mvx_js_dados())) {
+      dao.incluir(*p);
+    }
+    regras->MarcarTransacaoProcessada(*row);
+    return row->mvx_cd_movipag_pista();
+  };
+  const auto pagamentos = [&](const std::string& autorizacao) {
+    return s_db->scalar("SELECT count(*) FROM abastecimento_pre_pago WHERE abp_ds_autorizacao = '" +
+                        autorizacao + "'");
+  };
+  const auto semVenda = [](const std::string& pagamento) {
+    return TransacaoBuilder().venda("").pagamento(pagamento);
+  };
+
+  // Told apart by their payment ids: each is booked, neither touches the other.
+  const int p1 = processar(regras->IncluirMovipagPista(
+    semVenda("p1").item("2", 456789.12, 5000).metodo(0, "D", 5000).json()));
+  const int p2 = processar(regras->IncluirMovipagPista(
+    semVenda("p2").item("1", 1234567.89, 15000).metodo(0, "D", 15000).json()));
+  EXPECT_NE(p1, p2);
+  EXPECT_EQ(pagamentos("p1"), "1");
+  EXPECT_EQ(pagamentos("p2"), "1");
+
+  // p1 again: its own row, its own payments go for rebuilding; p2's stay.
+  const auto p1DeNovo = regras->IncluirMovipagPista(
+    semVenda("p1").item("2", 456789.12, 5000).metodo(0, "D", 5000).json());
+  EXPECT_EQ(p1DeNovo->mvx_cd_movipag_pista(), p1);
+  EXPECT_FALSE(p1DeNovo->mvx_bl_processada());
+  EXPECT_EQ(pagamentos("p1"), "0");
+  EXPECT_EQ(pagamentos("p2"), "1");
+  processar(std::make_unique<TMovipagPista>(*p1DeNovo));
+  EXPECT_EQ(pagamentos("p1"), "1");
+
+  // Without either id, only the whole text tells them apart.
+  const auto semIds = semVenda("").item("2", 456789.12, 2500).metodo(0, "D", 2500).json();
+  s_db->exec("UPDATE abastecimentos SET total = 25 WHERE controle = " + std::to_string(etanol));
+  const int t1 = processar(regras->IncluirMovipagPista(semIds));
+  EXPECT_EQ(pagamentos(""), "1");
+  const auto repetida = regras->IncluirMovipagPista(semIds);
+  EXPECT_EQ(repetida->mvx_cd_movipag_pista(), t1) << "an identical repeat is one transaction";
+  EXPECT_TRUE(repetida->mvx_bl_processada()) << "its rows cannot be told apart: left as it is";
+  EXPECT_EQ(log.comecandoCom("ERRO->IncluirMovipagPista - reentrega de  (mvx_cd_movipag_pista " +
+                             std::to_string(t1) + ") ignorada")
+              .size(),
+            1u);
+  const auto outra = regras->IncluirMovipagPista(
+    semVenda("").item("2", 456789.12, 2500).metodo(1, "P", 2500).json());
+  s_db->exec("UPDATE abastecimentos SET total = 50 WHERE controle = " + std::to_string(etanol));
+  EXPECT_NE(outra->mvx_cd_movipag_pista(), t1);
+  EXPECT_FALSE(outra->mvx_bl_processada());
+  EXPECT_EQ(pagamentos(""), "1");
+  EXPECT_EQ(contar("movipag_pista"), "4");
+}

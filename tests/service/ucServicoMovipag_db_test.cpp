@@ -445,6 +445,40 @@ TEST_F(ServicoMovipagTest, ACompanyThatCannotBeReadFailsTheStartWithoutEndingThe
   EXPECT_FALSE(iniciado);
   EXPECT_EQ(servico.ServicoThread, nullptr);
   EXPECT_EQ(encerramentos, 0);
+  // The cause is named, once, after the schema scripts had their chance.
+  EXPECT_EQ(servico.ErroInicio.rfind("IniciarServicoThread - EDatabaseError - ", 0), 0u)
+    << servico.ErroInicio;
+  EXPECT_NE(servico.ErroInicio.find("empresa"), std::string::npos) << servico.ErroInicio;
+  const auto erros = logComecandoCom("ERRO->IniciarServicoThread - ");
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_EQ(erros[0], "ERRO->" + servico.ErroInicio);
+  EXPECT_EQ(logComecandoCom("ERRO->TServicoThread - leitura da empresa falhou").size(), 1u);
+}
+
+TEST_F(ServicoMovipagTest, AFailedStartWaitsBeforeItEndsAndAGoodStartDoesNot)
+{
+  int esperas = 0;
+  int paradas = 0;
+  auto rodaUmaVez = [&] {
+    plat::TaskQueueDispatcher principal;
+    plat::setMainThread(&principal);
+    TServicoMovipag servico;
+    const int codigo =
+      runServiceForeground(servico, principal, [&] { ++paradas; }, [&] { ++esperas; });
+    plat::setMainThread(&dispatcher);
+    return codigo;
+  };
+
+  s_db->exec("ALTER TABLE empresa RENAME TO empresa_fora");
+  const int falhou = rodaUmaVez();
+  s_db->exec("ALTER TABLE empresa_fora RENAME TO empresa");
+  EXPECT_EQ(falhou, 1);
+  EXPECT_EQ(esperas, 1);
+  EXPECT_EQ(paradas, 0);
+
+  EXPECT_EQ(rodaUmaVez(), 0);
+  EXPECT_EQ(esperas, 1);
+  EXPECT_EQ(paradas, 1);
 }
 
 TEST_F(ServicoMovipagTest, TheWorkerRunsAtALowerPriorityAndStartsOnce)

@@ -44,7 +44,7 @@ bool sendAll(int fd, const void* data, std::size_t size)
 }
 
 // The ErrorResponse a PostgreSQL server sends while it recovers or starts.
-std::string startingUpError()
+std::string fatalError(const char* sqlState, const std::string& text)
 {
   std::string body;
   auto add = [&](char code, const char* text) {
@@ -54,8 +54,8 @@ std::string startingUpError()
   };
   add('S', "FATAL");
   add('V', "FATAL");
-  add('C', "57P03");
-  add('M', "the database system is starting up");
+  add('C', sqlState);
+  add('M', text.c_str());
   body += '\0';
   const auto length = static_cast<std::uint32_t>(body.size() + 4);
   std::string message = "E";
@@ -84,9 +84,10 @@ int connectTo(int port)
 
 } // namespace
 
-FakePgServer::FakePgServer(Mode mode, int startingUpAnswers)
+FakePgServer::FakePgServer(Mode mode, int answers, std::string startingUpMessage)
   : m_mode(mode)
-  , m_startingUpAnswers(startingUpAnswers)
+  , m_answers(answers)
+  , m_startingUpMessage(std::move(startingUpMessage))
 {
   if (::pipe2(m_wake, O_CLOEXEC) != 0) {
     throw std::runtime_error("FakePgServer: pipe failed");
@@ -173,17 +174,20 @@ void FakePgServer::acceptLoop()
 
 void FakePgServer::serve(int client, int attempt)
 {
-  if (m_mode == Mode::Silent) {
+  if (m_mode == Mode::RefusesLogin) {
+    answerError(client,
+                fatalError("28P01", "password authentication failed for user \"postgres\""));
+  } else if (m_mode == Mode::Silent && (m_answers == 0 || attempt <= m_answers)) {
     holdSilent(client);
-  } else if (attempt <= m_startingUpAnswers) {
-    answerStartingUp(client);
+  } else if (m_mode == Mode::StartingUp && attempt <= m_answers) {
+    answerError(client, fatalError("57P03", m_startingUpMessage));
   } else {
     relay(client);
   }
   ::close(client);
 }
 
-void FakePgServer::answerStartingUp(int client)
+void FakePgServer::answerError(int client, const std::string& error)
 {
   unsigned char head[8];
   for (;;) {
@@ -208,7 +212,6 @@ void FakePgServer::answerStartingUp(int client)
     }
     break;
   }
-  const std::string error = startingUpError();
   sendAll(client, error.data(), error.size());
   ::shutdown(client, SHUT_WR);
 }

@@ -22,12 +22,21 @@ public:
     /// packet; every later connection is relayed byte for byte to
     /// testServer().
     StartingUp,
-    /// Accepts every connection and never sends a byte (a hung server or a
-    /// black-holed route): clients run into their connect_timeout.
+    /// Accepts the first `answers` connections (every one when 0) and never
+    /// sends a byte (a hung server or a black-holed route): clients run into
+    /// their connect_timeout. Later connections are relayed.
     Silent,
+    /// Every connection gets the server's FATAL "password authentication
+    /// failed" (SQLSTATE 28P01): a server that is up and refuses the login.
+    RefusesLogin,
   };
 
-  explicit FakePgServer(Mode mode, int startingUpAnswers = 0);
+  /// `answers`: how many connections get the mode's answer before the server
+  /// relays (StartingUp, Silent). `startingUpMessage`: the text of the
+  /// starting-up error, as a server with another language writes it.
+  explicit FakePgServer(Mode mode,
+                        int answers = 0,
+                        std::string startingUpMessage = "the database system is starting up");
   ~FakePgServer();
   FakePgServer(const FakePgServer&) = delete;
   FakePgServer& operator=(const FakePgServer&) = delete;
@@ -41,15 +50,17 @@ public:
 private:
   void acceptLoop();
   void serve(int client, int attempt);
-  void answerStartingUp(int client);
   void relay(int client);
   void holdSilent(int client);
   /// Waits until `fd` is readable; false when the server is stopping.
   bool waitReadable(int fd);
   bool readExactly(int fd, void* buffer, std::size_t size);
 
+  void answerError(int client, const std::string& error);
+
   Mode m_mode;
-  int m_startingUpAnswers;
+  int m_answers;
+  std::string m_startingUpMessage;
   int m_listen = -1;
   int m_wake[2] = { -1, -1 };
   int m_port = 0;
