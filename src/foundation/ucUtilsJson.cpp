@@ -1,5 +1,6 @@
 #include "foundation/ucUtilsJson.h"
 
+#include "json_client/JsonClientDataSet.h"
 #include "json_client/JsonText.h"
 #include "platform/AsciiCase.h"
 #include "platform/Exception.h"
@@ -174,6 +175,28 @@ Json UtilsJson::qryToJsonArray(const plat::PgResult& qry)
     array.push_back(qryToJson(qry, row));
   }
   return array;
+}
+
+std::unique_ptr<Json> UtilsJson::JCDSparaJArray(TJsonClientDataSet& JCDS, std::unique_ptr<Json> jarray)
+{
+  try {
+    if (!jarray) {
+      jarray = std::make_unique<Json>(Json::array());
+    }
+    if (JCDS.RecordCount() > 0) {
+      plat::DisabledControls off(JCDS);
+      const plat::Bookmark posicao = JCDS.GetBookmark();
+      for (JCDS.First(); !JCDS.Eof(); JCDS.Next()) {
+        jarray->push_back(JCDS.getDataJSON(Json::object(), false));
+      }
+      if (JCDS.BookmarkValid(posicao)) {
+        JCDS.GotoBookmark(posicao);
+      }
+    }
+    return jarray;
+  } catch (const std::exception&) {
+    return nullptr;
+  }
 }
 
 Json UtilsJson::GetJSONArray(const plat::ClientDataSet& JCDS,
