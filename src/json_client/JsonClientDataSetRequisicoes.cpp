@@ -106,6 +106,11 @@ void TJsonClientDataSet::parametrosDeConsulta(TRestRequest& request) const
     if (p.IsNull()) {
       continue;
     }
+    if (const plat::HttpParameter* segmento = request.findParameter("id");
+        segmento != nullptr && segmento->kind == ParamKind::UrlSegment &&
+        ChavePrimaria() != nullptr && p.Name == ChavePrimaria()->FieldName()) {
+      continue; // the key went into the path as the id
+    }
     std::string valor;
     if (isFloatParam(p.DataType)) {
       valor = plat::FloatToStrGeneral(p.AsFloat(), '.');

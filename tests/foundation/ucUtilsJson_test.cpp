@@ -1,4 +1,5 @@
 #include "foundation/ucUtilsJson.h"
+#include "json_client/JsonClientDataSet.h"
 #include "platform/EDatabaseError.h"
 #include "platform/PgConnection.h"
 #include "support/PgTestDatabase.h"
@@ -90,6 +91,23 @@ TEST(UtilsJson, ValuesOfOneFieldOverFilteredRecords)
   EXPECT_EQ(UtilsJson::GetJSONArray(cds, "N", "ID = 9"), Json::array());
   EXPECT_EQ(cds.RecNo(), 2) << "the caller's dataset does not move";
   EXPECT_THROW(UtilsJson::GetJSONArray(cds, "X", ""), plat::EDatabaseError);
+}
+
+TEST(UtilsJson, JsonClientDatasetRecordsAsArray)
+{
+  TJsonClientDataSet cds;
+  cds.FieldDefs().Add("CLIENTE_ID", FieldType::Integer);
+  cds.FieldDefs().Add("NOME", FieldType::String, 10);
+  auto vazio = UtilsJson::JCDSparaJArray(cds, nullptr);
+  ASSERT_TRUE(vazio);
+  EXPECT_EQ(*vazio, Json::array());
+  cds.LoadFromJson(R"({"CAM":["CLIENTE_ID","NOME"],"DAD":[[1,"a"],[2,"b"]]})", true);
+  cds.Last();
+  auto lista = UtilsJson::JCDSparaJArray(cds, std::make_unique<Json>(Json::array({ 0 })));
+  ASSERT_TRUE(lista);
+  EXPECT_EQ(jsondom::compact(*lista), R"([0,{"CLIENTE_ID":1,"NOME":"a"},{"CLIENTE_ID":2,"NOME":"b"}])");
+  EXPECT_EQ(cds.RecNo(), 2);
+  EXPECT_FALSE(cds.ControlsDisabled());
 }
 
 class UtilsJsonQuery : public testing::Test
