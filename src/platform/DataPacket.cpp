@@ -1,5 +1,6 @@
 #include "platform/DataPacket.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/Base64.h"
 #include "platform/DateTime.h"
 #include "platform/FieldValue.h"
@@ -499,7 +500,8 @@ std::vector<FieldDef> readFields(const pugi::xml_node& fieldsNode)
       invalid("o campo " + std::to_string(position) + " não tem nome");
     }
     for (const FieldDef& other : fields) {
-      if (other.Name == def.Name) {
+      // Field names ignore case in a dataset, so they do in a packet as well.
+      if (equalsIgnoringAsciiCase(other.Name, def.Name)) {
         invalid("o campo '" + def.Name + "' aparece duas vezes");
       }
     }

@@ -183,6 +183,7 @@ TEST(DataPacket, BadPacketsNameTheFieldOrRow)
     { "<?xml version=\"1.0\"?><OUTRO/>", "DATAPACKET" },
     { packet(R"(<FIELD fieldtype="i4"/>)", ""), "o campo 1 não tem nome" },
     { packet(intField + intField, ""), "'N' aparece duas vezes" },
+    { packet(intField + R"(<FIELD attrname="n" fieldtype="i4"/>)", ""), "'n' aparece duas vezes" },
     { packet(R"(<FIELD attrname="X" fieldtype="i9"/>)", ""), "'X' tem o tipo desconhecido 'i9'" },
     { packet(R"(<FIELD attrname="X" fieldtype="bin.hex" SUBTYPE="Nada"/>)", ""), "'X'" },
     { packet(intField, R"(<ROW N="1"/><ROW N="abc"/>)"), "campo 'N' do registro 2" },
