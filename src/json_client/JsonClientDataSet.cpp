@@ -109,10 +109,10 @@ void TJSONValueField::setAsString(const std::string& value)
   setValue(plat::Variant(value));
 }
 
-void TJSONValueField::setValue(const plat::Variant& value)
+void TJSONValueField::setValue(plat::Variant value)
 {
   if (plat::VarIsNull(value)) {
-    plat::Field::setValue(value);
+    plat::Field::setValue(std::move(value));
     return;
   }
   const std::string texto = plat::VarToStr(value);
@@ -504,6 +504,19 @@ void TJsonClientDataSet::AtribuirCampo(plat::Field* campo, const Json& valor)
   }
   if (t == FieldType::Boolean) {
     campo->setAsBoolean(valor.is_boolean() && valor.get<bool>());
+    return;
+  }
+  if (valor.is_number() && plat::storageOf(t) == plat::FieldStorage::Float) {
+    campo->setAsFloat(valor.get<double>()); // the number's own value: its text reads the same
+    return;
+  }
+  if (valor.is_string() && plat::isTextField(t) && t != FieldType::WideMemo) {
+    const std::string& texto = valor.get_ref<const std::string&>();
+    if (texto.empty()) {
+      campo->Clear();
+    } else {
+      campo->setValue(plat::Variant(texto));
+    }
     return;
   }
   const std::string texto = textoDe(valor);

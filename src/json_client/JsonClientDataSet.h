@@ -43,7 +43,7 @@ public:
   {}
 
   void setAsString(const std::string& value) override;
-  void setValue(const plat::Variant& value) override;
+  void setValue(plat::Variant value) override;
   /// Stores the value's JSON text.
   void setAsJSONValue(const jsondom::Json& value);
   /// The same for a value the field takes over.

@@ -249,27 +249,22 @@ void appendString(std::string& out, std::string_view text)
 {
   out += '"';
   std::size_t i = 0;
+  std::size_t run = 0; // start of the characters that go out as they are
+  const auto flush = [&] {
+    out.append(text.data() + run, i - run);
+  };
   while (i < text.size()) {
     const auto c = static_cast<unsigned char>(text[i]);
-    if (c >= 32 && c < 128) {
-      switch (c) {
-        case '"':
-          out += "\\\"";
-          break;
-        case '\\':
-          out += "\\\\";
-          break;
-        case '/':
-          out += "\\/";
-          break;
-        default:
-          out += static_cast<char>(c);
-          break;
-      }
+    if (c >= 32 && c < 128 && c != '"' && c != '\\' && c != '/') {
       ++i;
       continue;
     }
-    if (c < 32) {
+    flush();
+    if (c >= 32 && c < 128) {
+      out += '\\';
+      out += static_cast<char>(c);
+      ++i;
+    } else if (c < 32) {
       switch (c) {
         case '\b':
           out += "\\b";
@@ -291,17 +286,19 @@ void appendString(std::string& out, std::string_view text)
           break;
       }
       ++i;
-      continue;
-    }
-    const char32_t cp = decode(text, i);
-    if (cp >= 0x10000) {
-      const std::uint32_t v = static_cast<std::uint32_t>(cp) - 0x10000;
-      appendUnit(out, 0xD800 + (v >> 10));
-      appendUnit(out, 0xDC00 + (v & 0x3FF));
     } else {
-      appendUnit(out, static_cast<std::uint32_t>(cp));
+      const char32_t cp = decode(text, i);
+      if (cp >= 0x10000) {
+        const std::uint32_t v = static_cast<std::uint32_t>(cp) - 0x10000;
+        appendUnit(out, 0xD800 + (v >> 10));
+        appendUnit(out, 0xDC00 + (v & 0x3FF));
+      } else {
+        appendUnit(out, static_cast<std::uint32_t>(cp));
+      }
     }
+    run = i;
   }
+  flush();
   out += '"';
 }
 

@@ -655,7 +655,10 @@ void ClientDataSet::setData(DataPacket packet)
 
 std::string ClientDataSet::XMLData() const
 {
-  return Data().toXml();
+  return DataPacket::toXml(currentDefs(), m_rows.size(),
+                           [this](std::size_t i) -> const std::vector<Variant>& {
+                             return m_rows[i].values;
+                           });
 }
 
 void ClientDataSet::setXMLData(std::string_view xml)

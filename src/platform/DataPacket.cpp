@@ -6,6 +6,7 @@
 #include "platform/FieldValue.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -204,11 +205,28 @@ bool isXmlName(std::string_view name)
 /// Appends an attribute value with &, <, >, " and control characters escaped, the
 /// way pugixml escapes attributes. False for a NUL character, which no XML text
 /// can carry.
+constexpr std::array<bool, 256> escapedCharacters()
+{
+  std::array<bool, 256> table{};
+  for (int c = 0; c < 32; ++c) {
+    table[static_cast<std::size_t>(c)] = true;
+  }
+  for (const char c : { '&', '<', '>', '"' }) {
+    table[static_cast<unsigned char>(c)] = true;
+  }
+  return table;
+}
+
+constexpr auto kEscaped = escapedCharacters();
+
 bool appendEscaped(std::string& out, std::string_view text)
 {
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
+    if (!kEscaped[c]) {
+      continue;
+    }
     const char* entity = nullptr;
     switch (c) {
       case '&':
@@ -532,8 +550,17 @@ std::vector<FieldDef> readFields(const pugi::xml_node& fieldsNode)
 
 std::string DataPacket::toXml() const
 {
+  return toXml(Fields, Rows.size(), [this](std::size_t i) -> const std::vector<Variant>& {
+    return Rows[i];
+  });
+}
+
+std::string DataPacket::toXml(const std::vector<FieldDef>& Fields,
+                              std::size_t rowCount,
+                              const std::function<const std::vector<Variant>&(std::size_t)>& rowAt)
+{
   std::string out;
-  out.reserve(256 + Fields.size() * 64 + Rows.size() * (16 + Fields.size() * 24));
+  out.reserve(256 + Fields.size() * 64 + rowCount * (16 + Fields.size() * 24));
   out += R"(<?xml version="1.0" standalone="yes"?><DATAPACKET Version="2.0"><METADATA><FIELDS>)";
   for (const FieldDef& def : Fields) {
     if (!isXmlName(def.Name)) {
@@ -567,16 +594,24 @@ std::string DataPacket::toXml() const
     out += "/>";
   }
   out += "</FIELDS><PARAMS/></METADATA><ROWDATA>";
-  for (std::size_t r = 0; r < Rows.size(); ++r) {
-    const auto& row = Rows[r];
+  std::vector<std::string> prefixes; // ' NAME="' of every field
+  prefixes.reserve(Fields.size());
+  for (const FieldDef& def : Fields) {
+    prefixes.push_back(" " + def.Name + "=\"");
+  }
+  const std::size_t head = out.size();
+  for (std::size_t r = 0; r < rowCount; ++r) {
+    if (r == 64 && rowCount > 128) {
+      // The first rows tell how long the rest will be.
+      out.reserve(out.size() + (out.size() - head) / 64 * (rowCount - 64) * 11 / 10 + 64);
+    }
+    const auto& row = rowAt(r);
     out += "<ROW";
     for (std::size_t f = 0; f < Fields.size() && f < row.size(); ++f) {
       if (VarIsNull(row[f])) {
         continue;
       }
-      out += ' ';
-      out += Fields[f].Name;
-      out += "=\"";
+      out += prefixes[f];
       appendValue(out, Fields[f], row[f], r);
       out += '"';
     }
@@ -594,7 +629,7 @@ DataPacket DataPacket::fromXml(std::string_view xml)
   }
   pugi::xml_document document;
   const pugi::xml_parse_result parsed = document.load_buffer(
-    xml.data(), xml.size(), pugi::parse_default | pugi::parse_doctype, pugi::encoding_utf8);
+    xml.data(), xml.size(), pugi::parse_escapes | pugi::parse_doctype, pugi::encoding_utf8);
   if (!parsed) {
     invalid(std::string(parsed.description()) + " (posição " + std::to_string(parsed.offset) +
             ")");
@@ -619,6 +654,8 @@ DataPacket DataPacket::fromXml(std::string_view xml)
     index.emplace(packet.Fields[f].Name, f);
   }
   std::size_t r = 0;
+  packet.Rows.reserve(static_cast<std::size_t>(
+    std::distance(root.child("ROWDATA").begin(), root.child("ROWDATA").end())));
   for (pugi::xml_node row = root.child("ROWDATA").first_child(); row;
        row = row.next_sibling()) {
     if (row.type() != pugi::node_element) {
@@ -631,10 +668,23 @@ DataPacket DataPacket::fromXml(std::string_view xml)
       invalid("o " + rowLabel(r) + " tem elementos aninhados");
     }
     std::vector<Variant> values(packet.Fields.size());
+    std::size_t expected = 0; // attributes come in field order, some nulls left out
     for (pugi::xml_attribute a = row.first_attribute(); a; a = a.next_attribute()) {
       const std::string_view name = a.name();
-      const auto found = index.find(name);
-      if (found == index.end()) {
+      std::size_t field = packet.Fields.size();
+      for (std::size_t k = expected; k < packet.Fields.size() && k < expected + 4; ++k) {
+        if (packet.Fields[k].Name == name) {
+          field = k;
+          break;
+        }
+      }
+      if (field == packet.Fields.size()) {
+        const auto found = index.find(name);
+        if (found != index.end()) {
+          field = found->second;
+        }
+      }
+      if (field == packet.Fields.size()) {
         if (name == "RowState") {
           const std::string_view state = a.value();
           if (state != "0" && state != "4") {
@@ -646,9 +696,17 @@ DataPacket DataPacket::fromXml(std::string_view xml)
         invalid("o " + rowLabel(r) + " tem o atributo '" + std::string(name) +
                 "', que não é um campo");
       }
-      const FieldDef& def = packet.Fields[found->second];
+      expected = field + 1;
+      const FieldDef& def = packet.Fields[field];
       try {
-        values[found->second] = readValue(def, a.value());
+        if (storageOf(def.DataType) == FieldStorage::Text) {
+          const char* text = a.value();
+          if (*text != '\0') {
+            values[field].emplace<std::string>(text); // the common case, built in place
+          }
+        } else {
+          values[field] = readValue(def, a.value());
+        }
       } catch (const std::exception& e) {
         invalid("o campo '" + def.Name + "' do " + rowLabel(r) + ": " + e.what());
       }

@@ -5,6 +5,7 @@
 #include "platform/Variant.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,12 @@ public:
   /// Throws EDataPacketError for a field name that is no XML name, a nested
   /// dataset field, and a text holding a NUL character.
   std::string toXml() const;
+
+  /// The same for a dataset's own records, without copying them: `row(i)` gives
+  /// the values of record i.
+  static std::string toXml(const std::vector<FieldDef>& fields,
+                           std::size_t rowCount,
+                           const std::function<const std::vector<Variant>&(std::size_t)>& row);
 
   /// Reads an XML packet (also the types i1, ui1, ui4, attributes in any order,
   /// "true"/"false", RowState 0 or 4). Throws EDataPacketError, naming the field

@@ -81,13 +81,13 @@ Bytes Field::AsBytes() const
   return Bytes(text.begin(), text.end());
 }
 
-void Field::setValue(const Variant& value)
+void Field::setValue(Variant value)
 {
   if (m_dataSet == nullptr) {
     throw EDatabaseError("Field '" + m_name + "' has no dataset");
   }
   m_dataSet->checkEditable();
-  m_dataSet->setCellValue(*this, toFieldStorage(m_type, value, m_name));
+  m_dataSet->setCellValue(*this, toFieldStorage(m_type, std::move(value), m_name));
 }
 
 void Field::setAsString(const std::string& value)

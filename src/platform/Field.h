@@ -58,7 +58,7 @@ public:
   double AsDateTime() const;
   Bytes AsBytes() const;
 
-  virtual void setValue(const Variant& value);
+  virtual void setValue(Variant value);
   virtual void setAsString(const std::string& value);
   void setAsInteger(std::int32_t value) { setValue(Variant(std::int64_t{ value })); }
   void setAsLargeInt(std::int64_t value) { setValue(Variant(value)); }

@@ -204,7 +204,7 @@ Variant toBytes(FieldType type, const Variant& value, std::string_view fieldName
 
 } // namespace
 
-Variant toFieldStorage(FieldType type, const Variant& value, std::string_view fieldName)
+Variant toFieldStorage(FieldType type, Variant value, std::string_view fieldName)
 {
   if (VarIsNull(value)) {
     return value;
@@ -220,16 +220,26 @@ Variant toFieldStorage(FieldType type, const Variant& value, std::string_view fi
   }
   switch (storage) {
     case FieldStorage::Text:
-      return std::holds_alternative<std::string>(value) ? value : toText(value);
+      return std::holds_alternative<std::string>(value) ? std::move(value) : toText(value);
     case FieldStorage::Integer:
+      if (std::holds_alternative<std::int64_t>(value) && type == FieldType::LargeInt) {
+        return value;
+      }
       return toInteger(type, value, fieldName);
     case FieldStorage::Float:
+      if (std::holds_alternative<double>(value) && type != FieldType::Currency &&
+          type != FieldType::Single) {
+        return value;
+      }
       return toFloat(type, value, fieldName);
     case FieldStorage::Boolean:
       return toBoolean(type, value, fieldName);
     case FieldStorage::DateTime:
       return toDateTime(type, value, fieldName);
     case FieldStorage::Bytes:
+      if (std::holds_alternative<Bytes>(value)) {
+        return value;
+      }
       return toBytes(type, value, fieldName);
     case FieldStorage::Nested:
       if (std::holds_alternative<NestedData>(value)) {

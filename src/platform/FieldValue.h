@@ -31,7 +31,7 @@ namespace plat {
 /// - bytes fields take bytes and the bytes of a text;
 /// - nested dataset fields take nested data only; Variant fields anything.
 /// Throws EConvertError naming the value (and the field when `fieldName` is given).
-Variant toFieldStorage(FieldType type, const Variant& value, std::string_view fieldName = {});
+Variant toFieldStorage(FieldType type, Variant value, std::string_view fieldName = {});
 
 /// The text of a kept value (a field's AsString): "" for null; decimal integers;
 /// floats in the general format with the process's decimal separator;

@@ -13,11 +13,6 @@ namespace plat {
 
 namespace {
 
-std::string quotedSeparator(char c)
-{
-  // Separators are copied literally, whatever letter they might be.
-  return c == '"' ? std::string("'\"'") : std::string("\"") + c + "\"";
-}
 
 template<typename I>
 std::optional<I> parseInteger(std::string_view text)
@@ -216,9 +211,9 @@ std::string FloatToStrGeneral(double value, char decimalSeparator)
     return "0";
   }
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", value);
+  const auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
   // buf: [-]d.dddddddddddddde[+-]xx
-  std::string text(buf);
+  std::string text(buf, written.ptr);
   const bool negative = text.front() == '-';
   if (negative) {
     text.erase(0, 1);
@@ -332,24 +327,73 @@ std::optional<double> TryStrToDateTime(std::string_view text)
   return parseDateTime(s, '-', ':', "ymd");
 }
 
+namespace {
+
+void appendDigits(std::string& out, int value, int width)
+{
+  char buf[16];
+  int n = 0;
+  unsigned v = static_cast<unsigned>(value < 0 ? -value : value);
+  do {
+    buf[n++] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  while (n < width) {
+    buf[n++] = '0';
+  }
+  while (n > 0) {
+    out += buf[--n];
+  }
+}
+
+void appendDate(std::string& out, const DateTimeParts& p, char sep)
+{
+  appendDigits(out, p.day, 2);
+  out += sep;
+  appendDigits(out, p.month, 2);
+  out += sep;
+  appendDigits(out, p.year, 4);
+}
+
+void appendTime(std::string& out, const DateTimeParts& p, char sep)
+{
+  appendDigits(out, p.hour, 2);
+  out += sep;
+  appendDigits(out, p.minute, 2);
+  out += sep;
+  appendDigits(out, p.second, 2);
+}
+
+} // namespace
+
 std::string FormatDiaMesAnoHora(double days)
 {
   const auto& fs = formatSettings();
-  const std::string d = quotedSeparator(fs.dateSeparator());
-  const std::string t = quotedSeparator(fs.timeSeparator());
-  return formatDateTime("dd" + d + "mm" + d + "yyyy hh" + t + "nn" + t + "ss", days);
+  const DateTimeParts p = decodeDateTime(days);
+  std::string out;
+  out.reserve(19);
+  appendDate(out, p, fs.dateSeparator());
+  out += ' ';
+  appendTime(out, p, fs.timeSeparator());
+  return out;
 }
 
 std::string FormatDiaMesAno(double days)
 {
-  const std::string d = quotedSeparator(formatSettings().dateSeparator());
-  return formatDateTime("dd" + d + "mm" + d + "yyyy", days);
+  const DateTimeParts p = decodeDateTime(days);
+  std::string out;
+  out.reserve(10);
+  appendDate(out, p, formatSettings().dateSeparator());
+  return out;
 }
 
 std::string FormatHora(double days)
 {
-  const std::string t = quotedSeparator(formatSettings().timeSeparator());
-  return formatDateTime("hh" + t + "nn" + t + "ss", days);
+  const DateTimeParts p = decodeDateTime(days);
+  std::string out;
+  out.reserve(8);
+  appendTime(out, p, formatSettings().timeSeparator());
+  return out;
 }
 
 std::string Trim(std::string_view text)
