@@ -18,6 +18,7 @@
 #include "platform/TextEncoding.h"
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -131,7 +132,7 @@ std::string entityText(const TGenericEntity& entity, Own own)
 }
 
 /// Reads tokens until the key and gives the value that follows (getCampoJson).
-class CampoReader : public nlohmann::json_sax<Json>
+class CampoReader : public jsondom::SaxReader
 {
 public:
   explicit CampoReader(const std::string& campo)
@@ -139,7 +140,6 @@ public:
   {}
 
   std::optional<plat::Variant> result;
-  bool tooDeep = false;
 
   bool null() override { return found(plat::Variant(std::string())); }
   bool boolean(bool v) override { return found(plat::Variant(v)); }
@@ -157,20 +157,13 @@ public:
     }
     return found(plat::Variant(v));
   }
-  bool binary(binary_t&) override { return false; }
   bool key(string_t& name) override
   {
     m_next = name == m_campo;
     return true;
   }
-  bool start_object(std::size_t) override { return enter(); }
-  bool end_object() override { return leave(); }
-  bool start_array(std::size_t) override { return enter(); }
-  bool end_array() override { return leave(); }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override
-  {
-    return false;
-  }
+  bool start_object(std::size_t n) override { return container() && SaxReader::start_object(n); }
+  bool start_array(std::size_t n) override { return container() && SaxReader::start_array(n); }
 
 private:
   bool found(plat::Variant value)
@@ -181,28 +174,34 @@ private:
     }
     return true;
   }
-  bool enter()
+  /// A container after the key has no text of its own.
+  bool container()
   {
     if (m_next) {
-      result = plat::Variant(std::string()); // a container has no text of its own
+      result = plat::Variant(std::string());
       return false;
     }
-    if (++m_depth > jsondom::kMaxDepth) {
-      tooDeep = true;
-      return false;
-    }
-    return true;
-  }
-  bool leave()
-  {
-    --m_depth;
     return true;
   }
 
   const std::string& m_campo;
   bool m_next = false;
-  int m_depth = 0;
 };
+
+/// Calls `fn` for every element of the array of a text; nothing for a text that is
+/// no array.
+void paraCadaElemento(const std::string& texto,
+                      const std::function<void(const Json&, const jsondom::WrittenNumbers&)>& fn)
+{
+  const auto array = jsondom::parse(texto);
+  if (!array || !array->is_array()) {
+    return;
+  }
+  const jsondom::WrittenNumbers numbers(texto, *array);
+  for (const Json& element : *array) {
+    fn(element, numbers);
+  }
+}
 
 std::string answerText(const char* key, const std::string& message, const std::string& dados, const char* dadosKey)
 {
@@ -359,7 +358,7 @@ plat::Variant UtilsXE::getCampoJson(const std::string& psJson, const std::string
     return *reader.result;
   }
   if (!complete) {
-    throw jsondom::EJSONException(reader.tooDeep ? "getCampoJson: o texto JSON tem mais de " +
+    throw jsondom::EJSONException(reader.tooDeep() ? "getCampoJson: o texto JSON tem mais de " +
                                                      std::to_string(jsondom::kMaxDepth) + " níveis"
                                                  : "getCampoJson: o texto não é JSON válido");
   }
@@ -621,16 +620,11 @@ Json UtilsXE::JsonToJSONObject(const std::string& psParametro, const std::string
 UtilsXE::EntityList UtilsXE::JsonListObjeto(const std::string& jsonString, const data::EntityClass& classe)
 {
   EntityList lista;
-  const auto array = jsondom::parse(jsonString);
-  if (!array || !array->is_array()) {
-    return lista;
-  }
-  const jsondom::WrittenNumbers numbers(jsonString, *array);
-  for (const Json& element : *array) {
+  paraCadaElemento(jsonString, [&](const Json& element, const jsondom::WrittenNumbers& numbers) {
     auto objeto = classe.Create();
     data::UnmarshalEntity(*objeto, element, &numbers);
     lista.push_back(std::move(objeto));
-  }
+  });
   return lista;
 }
 
@@ -638,16 +632,11 @@ UtilsXE::EntityList UtilsXE::JsonListObjetoDefinido(const std::string& jsonStrin
                                                     const TGenericEntity& objRef)
 {
   EntityList lista;
-  const auto array = jsondom::parse(jsonString);
-  if (!array || !array->is_array()) {
-    return lista;
-  }
-  const jsondom::WrittenNumbers numbers(jsonString, *array);
-  for (const Json& element : *array) {
+  paraCadaElemento(jsonString, [&](const Json& element, const jsondom::WrittenNumbers& numbers) {
     auto objeto = objRef.classInfo().Create();
     JsonToObjeto(*objeto, numbers.compact(element), "OBJ");
     lista.push_back(std::move(objeto));
-  }
+  });
   return lista;
 }
 

@@ -85,7 +85,7 @@ std::optional<double> slashDate(const std::string& text)
 
 /// Loads JSON objects into dataset records as the SAX events come (see
 /// UtilsXE::JsonToCds).
-class JsonToCdsReader : public nlohmann::json_sax<Json>
+class JsonToCdsReader : public jsondom::SaxReader
 {
 public:
   JsonToCdsReader(plat::ClientDataSet& cds, std::string property, bool started, bool permiteInserirCampo)
@@ -114,8 +114,6 @@ public:
     }
     return value(v, TokenKind::String);
   }
-  bool binary(binary_t&) override { return false; }
-
   bool key(string_t& name) override
   {
     if (!m_started) {
@@ -130,9 +128,9 @@ public:
     return true;
   }
 
-  bool start_object(std::size_t) override
+  bool start_object(std::size_t n) override
   {
-    if (!enter()) {
+    if (!SaxReader::start_object(n)) {
       return false;
     }
     if (m_started && ++m_objects > 1) {
@@ -143,7 +141,7 @@ public:
 
   bool end_object() override
   {
-    --m_depth;
+    SaxReader::end_object();
     if (m_started) {
       m_field.reset();
       if (m_cds.State() == plat::DataSetState::Edit || m_cds.State() == plat::DataSetState::Insert) {
@@ -153,11 +151,9 @@ public:
     return true;
   }
 
-  bool start_array(std::size_t) override { return enter(); }
-
   bool end_array() override
   {
-    --m_depth;
+    SaxReader::end_array();
     if (m_started) {
       m_stopped = true;
       return false;
@@ -165,25 +161,7 @@ public:
     return true;
   }
 
-  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override
-  {
-    m_errorPosition = position;
-    return false;
-  }
-
-  std::size_t errorPosition() const { return m_errorPosition; }
-  bool tooDeep() const { return m_tooDeep; }
-
 private:
-  bool enter()
-  {
-    if (++m_depth > jsondom::kMaxDepth) {
-      m_tooDeep = true;
-      return false;
-    }
-    return true;
-  }
-
   bool value(const std::string& text, TokenKind kind)
   {
     if (m_started && m_field) {
@@ -258,10 +236,7 @@ private:
   bool m_started;
   bool m_permiteInserirCampo;
   bool m_stopped = false;
-  bool m_tooDeep = false;
-  int m_depth = 0;
   int m_objects = 0;
-  std::size_t m_errorPosition = 0;
   double m_dateTime = 0;
   std::optional<std::string> m_field;
 };

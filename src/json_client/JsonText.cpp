@@ -125,40 +125,16 @@ void writeValue(std::string& out, const Json& value, int indent, int level, cons
 }
 
 /// Collects the text of every float of a JSON text, in order.
-class FloatTexts : public nlohmann::json_sax<Json>
+class FloatTexts : public SaxReader
 {
 public:
   std::vector<std::string> texts;
 
-  bool null() override { return true; }
-  bool boolean(bool) override { return true; }
-  bool number_integer(number_integer_t) override { return true; }
-  bool number_unsigned(number_unsigned_t) override { return true; }
   bool number_float(number_float_t, const string_t& s) override
   {
     texts.push_back(s);
     return true;
   }
-  bool string(string_t&) override { return true; }
-  bool binary(binary_t&) override { return false; }
-  bool start_object(std::size_t) override { return enter(); }
-  bool key(string_t&) override { return true; }
-  bool end_object() override { return leave(); }
-  bool start_array(std::size_t) override { return enter(); }
-  bool end_array() override { return leave(); }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override
-  {
-    return false;
-  }
-
-private:
-  bool enter() { return ++m_depth <= kMaxDepth; }
-  bool leave()
-  {
-    --m_depth;
-    return true;
-  }
-  int m_depth = 0;
 };
 
 /// The floats of a value in document order.

@@ -75,6 +75,57 @@ private:
   bool m_afterKey = false;
 };
 
+/// A reader of JSON token by token (the platform reader's SAX events) that takes
+/// no notice of any event and stops at nesting deeper than kMaxDepth; readers
+/// override the events they need (calling start_object/start_array of this class
+/// keeps the depth cap).
+class SaxReader : public nlohmann::json_sax<Json>
+{
+public:
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return false; }
+  bool start_object(std::size_t) override { return enter(); }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return leave(); }
+  bool start_array(std::size_t) override { return enter(); }
+  bool end_array() override { return leave(); }
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override
+  {
+    m_errorPosition = position;
+    return false;
+  }
+
+  /// The read stopped because the text nests deeper than kMaxDepth.
+  bool tooDeep() const { return m_tooDeep; }
+  /// Where the text stopped being JSON (0 when it did not).
+  std::size_t errorPosition() const { return m_errorPosition; }
+
+protected:
+  bool enter()
+  {
+    if (++m_depth > kMaxDepth) {
+      m_tooDeep = true;
+      return false;
+    }
+    return true;
+  }
+  bool leave()
+  {
+    --m_depth;
+    return true;
+  }
+
+private:
+  int m_depth = 0;
+  bool m_tooDeep = false;
+  std::size_t m_errorPosition = 0;
+};
+
 /// The floats of a parsed text as they were written there, so that a value read
 /// back as text keeps its written form ("1.50" stays "1.50", not "1.5"):
 ///

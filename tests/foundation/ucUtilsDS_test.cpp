@@ -4,6 +4,8 @@
 #include "support/FakeDialogs.h"
 #include "support/PgTestDatabase.h"
 
+#include "support/DataSetText.h"
+
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -27,14 +29,7 @@ void tresRegistros(ClientDataSet& cds)
   }
 }
 
-std::string coluna(ClientDataSet& cds, const std::string& campo)
-{
-  std::string out;
-  for (cds.First(); !cds.Eof(); cds.Next()) {
-    out += (out.empty() ? "" : ",") + cds.FieldByName(campo).AsString();
-  }
-  return out;
-}
+using testsupport::coluna;
 
 TEST(UtilsDS, CreateFreeAndClear)
 {
@@ -220,14 +215,7 @@ class UtilsDSQuery : public testing::Test
 protected:
   static void SetUpTestSuite() { s_db = std::make_unique<testsupport::PgTestDatabase>("utilsds"); }
   static void TearDownTestSuite() { s_db.reset(); }
-  void SetUp() override
-  {
-    plat::PgConnectOptions o;
-    o.host = s_db->server().host;
-    o.port = std::to_string(s_db->server().port);
-    o.dbname = s_db->name();
-    conn = plat::PgConnection::connect(o);
-  }
+  void SetUp() override { conn = s_db->session(); }
   static inline std::unique_ptr<testsupport::PgTestDatabase> s_db;
   plat::PgConnection conn;
 };

@@ -115,14 +115,7 @@ class UtilsJsonQuery : public testing::Test
 protected:
   static void SetUpTestSuite() { s_db = std::make_unique<testsupport::PgTestDatabase>("utilsjson"); }
   static void TearDownTestSuite() { s_db.reset(); }
-  void SetUp() override
-  {
-    plat::PgConnectOptions o;
-    o.host = s_db->server().host;
-    o.port = std::to_string(s_db->server().port);
-    o.dbname = s_db->name();
-    conn = plat::PgConnection::connect(o);
-  }
+  void SetUp() override { conn = s_db->session(); }
   static inline std::unique_ptr<testsupport::PgTestDatabase> s_db;
   plat::PgConnection conn;
 };

@@ -5,6 +5,7 @@
 #include "ConnectionFixture.h"
 #include "json_client/JsonClientDataSet.h"
 #include "platform/MainThread.h"
+#include "support/DataSetText.h"
 
 #include <atomic>
 #include <chrono>
@@ -87,16 +88,7 @@ protected:
     cds.setChavePrimaria(cds.FindField("ID"));
   }
 
-  std::string nomes()
-  {
-    std::string out;
-    bool primeiro = true;
-    for (cds.First(); !cds.Eof(); cds.Next()) {
-      out += (primeiro ? "" : ",") + cds.FieldByName("NOME").AsString();
-      primeiro = false;
-    }
-    return out;
-  }
+  std::string nomes() { return testsupport::coluna(cds, "NOME"); }
 
   TJsonClientDataSet cds;
 };

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include "support/DataSetText.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,16 +47,7 @@ void define(plat::ClientDataSet& cds)
   cds.FieldDefs().Add("OBS", FieldType::WideMemo);
 }
 
-std::string coluna(plat::ClientDataSet& cds, const std::string& campo)
-{
-  std::string out;
-  bool primeiro = true;
-  for (cds.First(); !cds.Eof(); cds.Next()) {
-    out += (primeiro ? "" : ",") + cds.FieldByName(campo).AsString();
-    primeiro = false;
-  }
-  return out;
-}
+using testsupport::coluna;
 
 std::string erro(const std::function<void()>& acao)
 {

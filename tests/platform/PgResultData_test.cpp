@@ -19,15 +19,7 @@ protected:
   }
   static void TearDownTestSuite() { s_db.reset(); }
 
-  void SetUp() override
-  {
-    plat::PgConnectOptions o;
-    o.host = s_db->server().host;
-    o.port = std::to_string(s_db->server().port);
-    o.dbname = s_db->name();
-    o.applicationName = "test_platform";
-    conn = plat::PgConnection::connect(o);
-  }
+  void SetUp() override { conn = s_db->session(); }
 
   static std::unique_ptr<testsupport::PgTestDatabase> s_db;
   plat::PgConnection conn;

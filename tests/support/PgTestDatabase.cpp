@@ -111,4 +111,14 @@ std::string PgTestDatabase::scalar(const std::string& sql) const
   return PQgetvalue(res.get(), 0, 0);
 }
 
+plat::PgConnection PgTestDatabase::session(const std::string& applicationName) const
+{
+  plat::PgConnectOptions o;
+  o.host = m_server.host;
+  o.port = std::to_string(m_server.port);
+  o.dbname = m_name;
+  o.applicationName = applicationName;
+  return plat::PgConnection::connect(o);
+}
+
 } // namespace testsupport

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PgConnection.h"
+
 #include <string>
 
 namespace testsupport {
@@ -36,6 +38,9 @@ public:
 
   /// The first column of the first row of a query, or "" for no row or NULL.
   std::string scalar(const std::string& sql) const;
+
+  /// A new session of the program's own kind (plat::PgConnection) on this database.
+  plat::PgConnection session(const std::string& applicationName = "test") const;
 
 private:
   PgServer m_server;
