@@ -6,6 +6,8 @@
 #include "platform/DateTime.h"
 #include "platform/FormatSettings.h"
 
+#include "support/ErrorText.h"
+
 #include <gtest/gtest.h>
 
 // A vehicle record as the packets of the maker's services carry it, with one
@@ -34,15 +36,7 @@ double when(int y, int m, int d, int h = 0, int n = 0, int s = 0)
   return plat::encodeDateTime({ y, m, d, h, n, s, 0 });
 }
 
-std::string mensagem(const std::function<void()>& acao)
-{
-  try {
-    acao();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "(nada)";
-}
+const auto& mensagem = testsupport::erro;
 
 TEST(EntityPacote, ObjectFormsFillThePropertiesByName)
 {

@@ -9,6 +9,8 @@
 
 #include <atomic>
 #include <chrono>
+#include "support/ErrorText.h"
+
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -93,15 +95,7 @@ protected:
   TJsonClientDataSet cds;
 };
 
-std::string erro(const std::function<void()>& acao)
-{
-  try {
-    acao();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "(nada)";
-}
+using testsupport::erro;
 
 TEST_F(JsonClientDataSetRequest, ClassicOpenSendsTheParametersAsAPacket)
 {

@@ -11,6 +11,8 @@
 #include <fstream>
 #include "support/DataSetText.h"
 
+#include "support/ErrorText.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,15 +51,7 @@ void define(plat::ClientDataSet& cds)
 
 using testsupport::coluna;
 
-std::string erro(const std::function<void()>& acao)
-{
-  try {
-    acao();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "(nada)";
-}
+using testsupport::erro;
 
 TEST(JsonClientDataSet, NameConversions)
 {
