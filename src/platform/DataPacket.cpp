@@ -654,8 +654,6 @@ DataPacket DataPacket::fromXml(std::string_view xml)
     index.emplace(packet.Fields[f].Name, f);
   }
   std::size_t r = 0;
-  packet.Rows.reserve(static_cast<std::size_t>(
-    std::distance(root.child("ROWDATA").begin(), root.child("ROWDATA").end())));
   for (pugi::xml_node row = root.child("ROWDATA").first_child(); row;
        row = row.next_sibling()) {
     if (row.type() != pugi::node_element) {
