@@ -31,6 +31,7 @@
 #include "platform/Process.h"
 #include "service/TransacaoStep.h"
 #include "service/ucMovipagPistaDao.h"
+#include "support/BenchCluster.h"
 #include "support/FakeIntegracaoServer.h"
 #include "support/ManualClock.h"
 #include "support/TransacaoBuilder.h"
@@ -58,49 +59,13 @@ const std::string kCnpj = "47382516000101";
 
 // --- The cluster and the databases ----------------------------------------------
 
-struct Servidor
-{
-  int porta = 0;
-  std::string estado; // state folder of a cluster we started; empty otherwise
-};
-
-Servidor g_servidor;
-
-Servidor iniciaServidor()
-{
-  Servidor s;
-  if (const char* porta = std::getenv("BRANTIX_BENCH_PGPORT")) {
-    s.porta = std::atoi(porta);
-    return s;
-  }
-  char pasta[] = "/tmp/brantix-bench-pg.XXXXXX";
-  if (!::mkdtemp(pasta)) {
-    throw std::runtime_error("mkdtemp failed");
-  }
-  s.estado = pasta;
-  const auto r =
-    plat::runProcess({ BRANTIX_PG_CLUSTER_SCRIPT, "start", s.estado, BRANTIX_BENCH_FIXTURES_DIR },
-                     std::chrono::minutes(5));
-  if (!r.succeeded()) {
-    throw std::runtime_error("pg-cluster start failed: " + r.errorOutput);
-  }
-  std::ifstream(s.estado + "/port") >> s.porta;
-  return s;
-}
-
-void paraServidor(const Servidor& s)
-{
-  if (!s.estado.empty()) {
-    plat::runProcess({ BRANTIX_PG_CLUSTER_SCRIPT, "stop", s.estado });
-    std::filesystem::remove_all(s.estado);
-  }
-}
+std::unique_ptr<testsupport::BenchCluster> g_cluster;
 
 plat::PgConnection conectar(const std::string& banco)
 {
   plat::PgConnectOptions o;
   o.host = "127.0.0.1";
-  o.port = std::to_string(g_servidor.porta);
+  o.port = std::to_string(g_cluster->port());
   o.dbname = banco;
   o.applicationName = "MovipagPista_bench";
   return plat::PgConnection::connect(o);
@@ -242,7 +207,7 @@ struct Libpq
 {
   explicit Libpq(const std::string& banco)
   {
-    const std::string porta = std::to_string(g_servidor.porta);
+    const std::string porta = std::to_string(g_cluster->port());
     const char* chaves[] = { "host", "port", "dbname", "user", nullptr };
     const char* valores[] = { "127.0.0.1", porta.c_str(), banco.c_str(), "postgres", nullptr };
     conn = PQconnectdbParams(chaves, valores, 0);
@@ -461,8 +426,8 @@ int main(int argc, char** argv)
 
   int codigo = 0;
   try {
-    g_servidor = iniciaServidor();
-    std::printf("PostgreSQL on 127.0.0.1:%d; preparing the databases...\n", g_servidor.porta);
+    g_cluster = std::make_unique<testsupport::BenchCluster>();
+    std::printf("PostgreSQL on 127.0.0.1:%d; preparing the databases...\n", g_cluster->port());
     std::fflush(stdout);
     preparaBacklog();
     preparaHistorico();
@@ -498,7 +463,7 @@ int main(int argc, char** argv)
     codigo = 1;
   }
   FinalizaLogRapido();
-  paraServidor(g_servidor);
+  g_cluster.reset();
   std::filesystem::remove_all(raiz);
   benchmark::Shutdown();
   return codigo;

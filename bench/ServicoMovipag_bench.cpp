@@ -33,6 +33,7 @@
 #include "service/ServiceHost.h"
 #include "service/ucServicoMovipag.h"
 #include "service/ucSistemaGerenciamento.h"
+#include "support/BenchCluster.h"
 #include "support/FakeIntegracaoServer.h"
 #include "support/PgTestDatabase.h"
 #include "support/ScopedRoot.h"
@@ -50,6 +51,7 @@
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <set>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -64,7 +66,7 @@ const std::string kDocumento = "47382516000101";
 
 struct Ambiente
 {
-  std::string estadoCluster; // state folder of a cluster we started; empty otherwise
+  std::unique_ptr<testsupport::BenchCluster> cluster;
   std::unique_ptr<testsupport::ScopedRoot> root;
   std::unique_ptr<testsupport::PgTestDatabase> banco;
   std::unique_ptr<testsupport::FakeIntegracaoServer> fake;
@@ -75,24 +77,8 @@ Ambiente g;
 
 void iniciaAmbiente()
 {
-  std::string porta;
-  if (const char* p = std::getenv("BRANTIX_BENCH_PGPORT")) {
-    porta = p;
-  } else {
-    char pasta[] = "/tmp/brantix-bench-pg.XXXXXX";
-    if (!::mkdtemp(pasta)) {
-      throw std::runtime_error("mkdtemp failed");
-    }
-    g.estadoCluster = pasta;
-    const auto r = plat::runProcess(
-      { BRANTIX_PG_CLUSTER_SCRIPT, "start", g.estadoCluster, BRANTIX_BENCH_FIXTURES_DIR },
-      std::chrono::minutes(5));
-    if (!r.succeeded()) {
-      throw std::runtime_error("pg-cluster start failed: " + r.errorOutput);
-    }
-    std::ifstream(g.estadoCluster + "/port") >> porta;
-  }
-  ::setenv("BRANTIX_TEST_PGPORT", porta.c_str(), 1);
+  g.cluster = std::make_unique<testsupport::BenchCluster>();
+  const std::string porta = std::to_string(g.cluster->port());
 
   g.root = std::make_unique<testsupport::ScopedRoot>();
   g.banco = std::make_unique<testsupport::PgTestDatabase>("bench_servico");
@@ -123,10 +109,7 @@ void encerraAmbiente()
   g.fake.reset();
   g.banco.reset();
   g.root.reset();
-  if (!g.estadoCluster.empty()) {
-    plat::runProcess({ BRANTIX_PG_CLUSTER_SCRIPT, "stop", g.estadoCluster });
-    std::filesystem::remove_all(g.estadoCluster);
-  }
+  g.cluster.reset();
 }
 
 // --- What /proc says about a process -------------------------------------------
@@ -144,6 +127,21 @@ double memoriaMiB(const std::string& pid, const std::string& campo)
     }
   }
   return -1;
+}
+
+/// Qt libraries the process has mapped (the configurator's module maps them; the
+/// service must not).
+double bibliotecasQt(const std::string& pid)
+{
+  std::ifstream mapas("/proc/" + pid + "/maps");
+  std::set<std::string> bibliotecas;
+  for (std::string linha; std::getline(mapas, linha);) {
+    const auto inicio = linha.find("libQt6");
+    if (inicio != std::string::npos) {
+      bibliotecas.insert(linha.substr(inicio));
+    }
+  }
+  return static_cast<double>(bibliotecas.size());
 }
 
 /// CPU time of every thread of a process so far, in ms (schedstat: ns on a CPU).
@@ -237,6 +235,7 @@ void Steady_RealProcess(benchmark::State& state)
     std::this_thread::sleep_for(300ms);
     const double cpuPorCiclo = (cpuMs(servico.pid()) - cpuCiclo5) / 2;
     state.counters["peak_rss_MiB"] = memoriaMiB(pid, "VmHWM");
+    state.counters["qt_libraries_mapped"] = bibliotecasQt(pid);
     state.counters["rss_MiB"] = memoriaMiB(pid, "VmRSS");
     state.counters["cpu_ms_per_cycle"] = cpuPorCiclo;
     state.counters["cpu_ms_in_2s_of_pause"] = cpuNaPausa;

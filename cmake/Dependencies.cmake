@@ -9,6 +9,8 @@ find_package(nlohmann_json 3 REQUIRED)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(SYSTEMD REQUIRED IMPORTED_TARGET libsystemd)
+# The configurator's windows (src/ui only); Test drives them in tests/ui.
+find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
 # The demo's integration sandbox (tools/) serves HTTP, so this one is always needed.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 if(BRANTIX_TESTS OR BRANTIX_BENCH)

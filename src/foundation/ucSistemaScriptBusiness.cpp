@@ -154,8 +154,7 @@ bool TSistemaScriptBusiness::ExecutaScript(int piId, const std::string& psScript
   const std::string id = std::to_string(piId);
   bool executou = false;
   std::string falha;
-  if (plat::trim(psScript).empty()) {
-    // The server would take an empty text as a statement that did nothing.
+  if (ScriptVazio(psScript)) {
     falha = kFalhaScriptVazio;
   } else {
     try {
@@ -290,6 +289,23 @@ void TSistemaScriptBusiness::CarregaScriptTeste()
 }
 
 // ---------------------------------------------------------------------------
+
+bool ScriptVazio(std::string_view psScript) noexcept
+{
+  std::size_t i = 0;
+  while (i < psScript.size()) {
+    const char c = psScript[i];
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ';') {
+      ++i;
+    } else if (psScript.substr(i, 2) == "--") {
+      const std::size_t fim = psScript.find('\n', i);
+      i = fim == std::string_view::npos ? psScript.size() : fim + 1;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
 
 bool ColunaExiste(plat::PgConnection& pConexao,
                   std::string_view psTabela,

@@ -19,9 +19,14 @@
 /// in debug mode (lines starting with "--" are skipped, "FIM" ends the list).
 inline constexpr const char* kArquivoTesteScript = "TESTE_SCRIPT.txt";
 
-/// The failure recorded for an empty or blank script text, which is never sent
-/// to the server.
+/// The failure recorded for a script text that holds no statement, which is
+/// never sent to the server.
 inline constexpr const char* kFalhaScriptVazio = "Script vazio: nada a executar";
+
+/// True when `psScript` holds no statement: nothing but blanks, line breaks,
+/// semicolons and "--" comments (the server would run such a text as a
+/// statement that did nothing, and it would count as applied).
+bool ScriptVazio(std::string_view psScript) noexcept;
 
 /// One run of the versioned script runner over a list of statements.
 ///

@@ -45,13 +45,12 @@ plat::PgConnection conecta(const std::string& servidor,
                            const std::string& porta,
                            int tempoLimite)
 {
-  const auto implantacao = plat::DeploymentSettings::load();
   plat::PgConnectOptions opcoes;
   opcoes.host = servidor;
   opcoes.port = porta;
   opcoes.dbname = banco;
   opcoes.user = "postgres";
-  opcoes.password = CodificaXorHex(implantacao.bancoTexto, implantacao.bancoChave);
+  opcoes.password = UtilsDB::SenhaBanco();
   opcoes.applicationName = plat::executableName();
   opcoes.connectTimeoutSeconds = tempoLimite;
   return plat::PgConnection::connect(opcoes);
@@ -60,6 +59,12 @@ plat::PgConnection conecta(const std::string& servidor,
 } // namespace
 
 // ---------------------------------------------------------------------------
+
+std::string UtilsDB::SenhaBanco()
+{
+  const auto implantacao = plat::DeploymentSettings::load();
+  return CodificaXorHex(implantacao.bancoTexto, implantacao.bancoChave);
+}
 
 void UtilsDB::DefineAmbiente(UtilsDBAmbiente ambiente)
 {

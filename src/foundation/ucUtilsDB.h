@@ -3,12 +3,16 @@
 // Every PostgreSQL connection of the program is made here, and the few
 // operations callers run on a connection directly go through here.
 
+#include "foundation/ListaScriptsPdv.h"
+#include "foundation/ListaScriptsServicos.h"
+#include "foundation/ListaScriptsSistema.h"
 #include "platform/Clock.h"
 #include "platform/PgConnection.h"
 
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +31,80 @@ struct UtilsDBAmbiente
   /// libpq's connect_timeout of each attempt, in seconds (at least 2 take
   /// effect), so that a server that accepts and never answers fails in time.
   int tempoLimiteConexaoSegundos = 10;
+};
+
+// ---------------------------------------------------------------------------
+// The legacy schema migration: two fixed lists of statements whose progress is
+// a counter column of `empresa` (IDSCRIPTSERVICOS, IDSCRIPTPDV), applied by
+// the configurator before the versioned script runner (UtilsDB::AcertaBanco).
+
+/// How the run of one legacy list ended.
+enum class FimListaLegada
+{
+  NaoIniciada,        ///< not reached: an earlier step stopped the run
+  Completa,           ///< every pending entry was attempted; the counter is the list's count
+  EmDia,              ///< nothing was pending: the counter already stood at the list's count
+  Adiante,            ///< the counter is above the list's count (a newer program of the
+                      ///< family went further): nothing ran and the counter stays
+  Assumida,           ///< the versioned runner has taken the database over: skipped
+  LeituraFalhou,      ///< the counter or the take-over state could not be read: skipped
+  ContadorNaoGravado, ///< stopped: the progress could not be written
+  ConexaoPerdida,     ///< stopped: the connection was lost
+};
+
+/// What happened to one legacy list in a run.
+struct ResultadoListaLegada
+{
+  FimListaLegada fim = FimListaLegada::NaoIniciada;
+  int quantidade = 0;      ///< entries of the list
+  int contadorInicial = 0; ///< the counter as read (0 when unreadable)
+  int contadorFinal = 0;   ///< the counter as the run leaves it
+  int executadas = 0;      ///< entries attempted in this run
+  std::vector<int> falhas; ///< positions of the entries of this run that failed
+  std::string motivo;      ///< why the list was skipped or stopped; empty otherwise
+
+  /// True when the list is applied up to its end (Completa, EmDia, Adiante).
+  bool EmDiaAoFim() const noexcept;
+};
+
+/// What UtilsDB::AcertaBanco did: each list, the steps around them, and the
+/// failures that the log shows as "UtilsDB.AcertaBanco - ERRO - " lines.
+struct ResultadoAcertaBanco
+{
+  ResultadoListaLegada servicos;
+  ResultadoListaLegada pdv;
+  /// The versioned script runner ran over the current script list.
+  bool scriptsSistemaExecutados = false;
+  /// The connection was lost: the run ended there.
+  bool conexaoPerdida = false;
+  /// One text per step that failed (counter writes, time zone, sequence
+  /// realignments, pre-sale clean-up, lost connection), as logged.
+  std::vector<std::string> erros;
+
+  /// True when both lists are applied to their end, the versioned runner ran
+  /// or the database needs no legacy list any more, and no step failed.
+  bool Completo() const noexcept;
+  /// One line for the log and the configurator: each list's state, position,
+  /// count and failures, and the steps that failed.
+  std::string Resumo() const;
+};
+
+/// The lists and the application title a legacy migration run uses: the
+/// program's own unless a test gives others. The views must outlive the run.
+struct ScriptsLegados
+{
+  /// The services list (progress in IDSCRIPTSERVICOS).
+  std::span<const std::string_view> servicos = ListaScriptsServicos();
+  /// The PDV list without its last part: positions 0 to 1755 (the first
+  /// kInicioSegundaPartePdv of them are its first part).
+  std::span<const std::string_view> pdv = ListaScriptsPdv();
+  /// The current script list: the PDV list's last part, and the list the
+  /// versioned runner applies afterwards.
+  std::span<const std::string_view> sistema = ListaScriptsSistema();
+  /// The application title; empty: this program's (TituloAplicacao()). The
+  /// point-of-sale program "BrantixPDV" applies the PDV list also to a
+  /// database that the versioned runner has taken over.
+  std::string tituloAplicacao;
 };
 
 /// Opens the database connections and wraps begin, commit, rollback and direct
@@ -84,6 +162,19 @@ public:
                                       plat::PgConnection& conexao,
                                       bool pLog);
 
+  /// Brings a station database up to date the way the configurator does when
+  /// its window opens: the services list, the database time zone and the
+  /// discontinuity-sequence realignment (AtualizaScriptsServicos), the PDV list
+  /// and the versioned script runner (AtualizaScriptsPdv), then the sequence
+  /// realignments and the pre-sale clean-up (AcertaSequencias). Counters never
+  /// go back and progress is written after every entry, so a run that breaks
+  /// off resumes at the entry in flight. Never raises; logs a summary line and
+  /// returns what happened, so the caller can show an incomplete update.
+  static ResultadoAcertaBanco AcertaBanco(plat::PgConnection& pconexao) noexcept;
+  /// The same over the lists and title given.
+  static ResultadoAcertaBanco AcertaBanco(plat::PgConnection& pconexao,
+                                          const ScriptsLegados& pScripts) noexcept;
+
   /// Logs the removal of a connection under its id; neither closes nor frees
   /// it (its owner does). Always True.
   static bool RemoveConexao(const plat::PgConnection& pConexao);
@@ -96,6 +187,11 @@ public:
   /// The same for this program's own title.
   static std::string ArquivoIniConexao();
 
+  /// The derived password of the station databases (from the deployment
+  /// settings), for a program that must hand it on (the database-creation
+  /// script gets it in its environment). Never log or show it.
+  static std::string SenhaBanco();
+
   /// Replaces the environment (clock, ids, dialog, time limit) for every
   /// thread; set it before connections are asked for.
   static void DefineAmbiente(UtilsDBAmbiente ambiente);
@@ -106,3 +202,53 @@ public:
 /// (ListaScriptsSistema()) to `pvLista`, in order, without clearing it. The
 /// connection is not used: the list is the program's own data.
 void CarregaScriptsSistema(plat::PgConnection& pConexao, std::vector<std::string>& pvLista);
+
+// ---------------------------------------------------------------------------
+// The steps of UtilsDB::AcertaBanco. Each records what it did in `pResultado`
+// and raises nothing; none runs once the connection was lost.
+
+/// The services list: reads IDSCRIPTSERVICOS (0 when null, without a company
+/// row or without the column or table), and unless the database is taken over
+/// or the counter is ahead, runs each pending entry on its own, unlogged,
+/// writing the counter after each; then the database time zone ("GMT n", unless
+/// taken over) and the realignment of the discontinuity sequence.
+void AtualizaScriptsServicos(plat::PgConnection& pConexao,
+                             ResultadoAcertaBanco& pResultado,
+                             const ScriptsLegados& pScripts = {});
+
+/// Builds the first part of the PDV list and hands it to AdicionaScriptsPdv.
+void AtualizaScriptsPdv(plat::PgConnection& pConexao,
+                        ResultadoAcertaBanco& pResultado,
+                        const ScriptsLegados& pScripts = {});
+
+/// Appends the second part of the PDV list and hands it to ExecutaScriptsPdv.
+void AdicionaScriptsPdv(plat::PgConnection& pConexao,
+                        std::vector<std::string>& pvLista,
+                        ResultadoAcertaBanco& pResultado,
+                        const ScriptsLegados& pScripts = {});
+
+/// Appends the current script list to `pvLista` and applies it as the PDV
+/// list (IDSCRIPTPDV; every entry logged before it runs), unless the database
+/// is taken over and the title is not "BrantixPDV"; then, unless the list was
+/// stopped or its state unreadable, the versioned script runner over the
+/// current script list; then AcertaSequencias.
+void ExecutaScriptsPdv(plat::PgConnection& pConexao,
+                       std::vector<std::string>& pvLista,
+                       ResultadoAcertaBanco& pResultado,
+                       const ScriptsLegados& pScripts = {});
+
+/// Four independent steps, each logged on failure: the order, driver-sale and
+/// SAT-equipment sequences are moved up to their table's highest key when
+/// behind (each check draws one value), and with
+/// empresa.unn_cd_pre_venda_dias_aberta = N > 0 the pre-sales dated N or more
+/// days ago and not in state 'C' are closed, items and heads in one
+/// transaction.
+void AcertaSequencias(plat::PgConnection& pConexao, ResultadoAcertaBanco& pResultado);
+
+/// The point-of-sale program's version as a number: VERSAO_BRANTIXPDV of
+/// `empresa` without its dots ("26.04.1.1" -> 260411); 2030 on any error or
+/// for a text that is no number.
+int GetVersaoPdv(plat::PgConnection& pConexao);
+
+/// Always True; nothing else.
+bool ValidaAtualizacaoBanco(plat::PgConnection& pConexao, bool pbValida);

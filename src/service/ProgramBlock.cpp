@@ -5,6 +5,7 @@
 #include "foundation/ucLogs.h"
 #include "platform/Exception.h"
 #include "platform/Files.h"
+#include "platform/MemoryModule.h"
 #include "platform/Paths.h"
 #include "platform/Version.h"
 #include "service/EntidadesServico.h"
@@ -14,6 +15,43 @@
 
 #include <cstdio>
 #include <exception>
+
+namespace {
+
+std::span<const unsigned char> g_moduloConfigurador;
+
+/// Loads the configurator's module and runs it with the command line.
+int runConfigurator(const std::vector<std::string>& arguments)
+{
+  using Entrada = int (*)(int, char**);
+  Entrada entrada = nullptr;
+  try {
+    entrada = reinterpret_cast<Entrada>(
+      plat::loadModuleSymbol(g_moduloConfigurador, "zelvaro_ui", "zelvaro_configurador"));
+  } catch (const std::exception& e) {
+    GravaLogErro(std::string("Configurador: ") + e.what());
+    std::fprintf(stderr,
+                 "ZelvaroMovipagIntegracao: the configurator (CONFIG) cannot start: %s\n"
+                 "It needs the Qt 6 widgets runtime (Debian package libqt6widgets6).\n",
+                 e.what());
+    return 1;
+  }
+  std::vector<std::string> textos{ plat::executablePath() };
+  textos.insert(textos.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (auto& t : textos) {
+    argv.push_back(t.data());
+  }
+  argv.push_back(nullptr);
+  return entrada(static_cast<int>(textos.size()), argv.data());
+}
+
+} // namespace
+
+void DefineModuloConfigurador(std::span<const unsigned char> imagem)
+{
+  g_moduloConfigurador = imagem;
+}
 
 StartMode chooseStartMode(const std::vector<std::string>& arguments)
 {
@@ -62,10 +100,7 @@ int runProgram(const std::vector<std::string>& arguments)
       }
       break;
     case StartMode::Configurator:
-      std::fprintf(stderr,
-                   "ZelvaroMovipagIntegracao: the configurator (CONFIG) is not part of "
-                   "this build yet\n");
-      exitCode = 3;
+      exitCode = runConfigurator(arguments);
       break;
     case StartMode::Service:
       exitCode = switches.action == ServiceAction::Run ? runServiceMode()

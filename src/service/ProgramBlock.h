@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,12 @@ StartMode chooseStartMode(const std::vector<std::string>& arguments);
 /// mark or line end, to `folder`/version.txt, replacing an older file
 /// completely. Throws plat::Exception with the reason when it cannot.
 void writeVersionFile(const std::string& folder);
+
+/// The configurator's windows: the bytes of the shared module that the
+/// executable carries (main.cpp). Only "CONFIG" loads it (plat::loadModuleSymbol)
+/// and calls its entry point zelvaro_configurador, so the service never maps
+/// the window libraries. Without a module, "CONFIG" says so and ends with 1.
+void DefineModuloConfigurador(std::span<const unsigned char> imagem);
 
 /// The program block: start-up of system management, then the mode: the
 /// version file, the configurator, or the service (runServiceMode: in the

@@ -12,6 +12,8 @@
 #include "service/ucSistemaGerenciamento.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <cstdint>
 #include <cerrno>
 #include <exception>
 #include <sys/resource.h>
@@ -28,6 +30,40 @@ constexpr int kMaxProcessamentos = 100;
 pid_t idThreadAtual()
 {
   return static_cast<pid_t>(::syscall(SYS_gettid));
+}
+
+/// One worker at a time drives system management (see the class comment),
+/// in the order they asked, so that a worker that relocks at once after its
+/// cycle never starves another.
+class VezDoCiclo
+{
+public:
+  void lock()
+  {
+    std::unique_lock trava(m_mutex);
+    const std::uint64_t minha = m_proxima++;
+    m_vez.wait(trava, [&] { return m_atendida == minha; });
+  }
+  void unlock()
+  {
+    {
+      std::lock_guard trava(m_mutex);
+      ++m_atendida;
+    }
+    m_vez.notify_all();
+  }
+
+private:
+  std::mutex m_mutex;
+  std::condition_variable m_vez;
+  std::uint64_t m_proxima = 0;
+  std::uint64_t m_atendida = 0;
+};
+
+VezDoCiclo& cicloMutex()
+{
+  static VezDoCiclo vez;
+  return vez;
 }
 
 /// Ends the process as system management does, with its (injectable) environment.
@@ -81,6 +117,14 @@ std::unique_ptr<TEmpresa> lerEmpresa(plat::PgConnection& conexao)
 }
 
 } // namespace
+
+ReiniciaProcessoAmbiente ReinicioSomenteDoTrabalhador()
+{
+  ReiniciaProcessoAmbiente ambiente;
+  ambiente.encerra = [](const plat::ProcessInfo&) { return false; };
+  ambiente.sair = [](int codigo) { throw FimDoTrabalhador{ codigo }; };
+  return ambiente;
+}
 
 TServicoThread::TServicoThread(InicioThread inicio)
 {
@@ -202,15 +246,26 @@ void TServicoThread::Execute()
   m_usouGerenciamento = true;
   try {
     TSistemaGerenciamento& sistema = TSistemaGerenciamento::Instancia(vConexao.get());
-    if (sistema.ServicoIniciar(false)) {
+    bool iniciou = false;
+    {
+      std::lock_guard ciclo(cicloMutex());
+      iniciou = sistema.ServicoIniciar(false);
+    }
+    if (iniciou) {
       while (!Terminated()) {
+        std::lock_guard ciclo(cicloMutex());
+        if (Terminated()) {
+          break;
+        }
         if (sistema.ServicoProcessar(kSegundosPausa, kMaxProcessamentos)) {
           plat::mainThread().synchronize([this] { Executa(); });
         }
       }
+      std::lock_guard ciclo(cicloMutex());
       sistema.ServicoFinalizar();
     }
   } catch (const std::exception& e) {
+    std::lock_guard ciclo(cicloMutex());
     TSistemaGerenciamento::Instancia(vConexao.get()).ServicoGerouException(e);
   }
 }

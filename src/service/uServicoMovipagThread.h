@@ -10,6 +10,23 @@
 #include <thread>
 
 class TransacaoStep;
+struct ReiniciaProcessoAmbiente;
+
+/// Ends only the worker thread that meets it: what "the process ends itself"
+/// means for a worker that runs inside the configurator ("Simular Leitura").
+/// Deliberately no std::exception, so that no error handler on its way takes
+/// it for an error to log, spool or show; the worker's thread body ends with it.
+struct FimDoTrabalhador
+{
+  int codigo = 0;
+};
+
+/// The restart for workers inside the configurator: no process is signalled,
+/// and the caller's exit becomes FimDoTrabalhador. Installed as the `reinicio`
+/// of TSistemaGerenciamento::DefineAmbiente, it covers the cycle limit, a
+/// restarting poll status, an escaped error, an update swap and a failed
+/// constructor.
+ReiniciaProcessoAmbiente ReinicioSomenteDoTrabalhador();
 
 /// Whether a new worker starts at once or waits for Resume().
 enum class InicioThread
@@ -46,6 +63,11 @@ enum class PrioridadeThread
 /// The termination request is looked at only at the top of the loop, so a
 /// stop lets the current cycle (pause, step) finish; then ServicoFinalizar
 /// writes the run's end time.
+///
+/// System management is one process-wide object on the first worker's
+/// connection, so where several workers run (the configurator), one
+/// process-wide lock lets one of them at a time start, run a cycle with its
+/// step, finish, or report an escaped error.
 ///
 /// The connection is used by one thread at a time: the creating thread while
 /// the constructor runs, then the worker thread, and the main thread inside

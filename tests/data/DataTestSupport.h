@@ -13,7 +13,7 @@
 
 inline plat::PgConnection connectTo(const testsupport::PgTestDatabase& db)
 {
-  return db.session("test_data");
+  return db.connect("test_data");
 }
 
 /// The tables of the test entities: the payment table exactly as the service's

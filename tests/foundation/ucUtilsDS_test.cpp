@@ -215,7 +215,7 @@ class UtilsDSQuery : public testing::Test
 protected:
   static void SetUpTestSuite() { s_db = std::make_unique<testsupport::PgTestDatabase>("utilsds"); }
   static void TearDownTestSuite() { s_db.reset(); }
-  void SetUp() override { conn = s_db->session(); }
+  void SetUp() override { conn = s_db->connect(); }
   static inline std::unique_ptr<testsupport::PgTestDatabase> s_db;
   plat::PgConnection conn;
 };

@@ -115,7 +115,7 @@ class UtilsJsonQuery : public testing::Test
 protected:
   static void SetUpTestSuite() { s_db = std::make_unique<testsupport::PgTestDatabase>("utilsjson"); }
   static void TearDownTestSuite() { s_db.reset(); }
-  void SetUp() override { conn = s_db->session(); }
+  void SetUp() override { conn = s_db->connect(); }
   static inline std::unique_ptr<testsupport::PgTestDatabase> s_db;
   plat::PgConnection conn;
 };

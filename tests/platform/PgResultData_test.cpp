@@ -19,7 +19,7 @@ protected:
   }
   static void TearDownTestSuite() { s_db.reset(); }
 
-  void SetUp() override { conn = s_db->session(); }
+  void SetUp() override { conn = s_db->connect(); }
 
   static std::unique_ptr<testsupport::PgTestDatabase> s_db;
   plat::PgConnection conn;

@@ -37,12 +37,7 @@ inline void processoDeServicoNovo()
 inline plat::PgConnection conectar(const testsupport::PgTestDatabase& db,
                                    const std::string& aplicacao = "test_service")
 {
-  plat::PgConnectOptions o;
-  o.host = db.server().host;
-  o.port = std::to_string(db.server().port);
-  o.dbname = db.name();
-  o.applicationName = aplicacao;
-  return plat::PgConnection::connect(o);
+  return db.connect(aplicacao);
 }
 
 /// A fresh station database with the service's own schema, as the worker

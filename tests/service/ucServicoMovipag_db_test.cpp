@@ -15,6 +15,7 @@
 #include "support/FakeSystemctl.h"
 #include "support/LogMessages.h"
 #include "support/ManualClock.h"
+#include "support/ScaledClock.h"
 #include "support/ServiceProcess.h"
 
 #include <algorithm>
@@ -36,20 +37,6 @@ using testsupport::logMessagesStartingWith;
 using testsupport::waitUntil;
 
 namespace {
-
-/// Real time, with every pause cut to a hundredth: cycles 30 ms apart.
-class RelogioRapido final : public plat::Clock
-{
-public:
-  std::chrono::system_clock::time_point now() const override
-  {
-    return std::chrono::system_clock::now();
-  }
-  void sleepFor(std::chrono::milliseconds duration) override
-  {
-    std::this_thread::sleep_for(duration / 100);
-  }
-};
 
 /// A clock whose pauses wait until the test opens the gate; it tells when a
 /// pause has begun.
@@ -225,7 +212,7 @@ protected:
   testsupport::FakeSystemctl systemctl;
   testsupport::FakeIntegracaoServer fake;
   plat::TaskQueueDispatcher dispatcher;
-  RelogioRapido relogioRapido;
+  testsupport::ScaledClock relogioRapido; // cycles 30 ms apart
   testsupport::ManualClock relogioManual;
   std::atomic<int> encerramentos{ 0 };
   std::atomic<bool> pararAgora{ false };

@@ -88,6 +88,27 @@ void FakeSystemctl::answer(const std::vector<std::string>& prefix,
   rules << line << "\n";
 }
 
+void FakeSystemctl::answerSequence(const std::vector<std::string>& prefix,
+                                   const std::vector<Reply>& replies)
+{
+  const int n = m_rules++;
+  std::string sequence;
+  for (std::size_t i = 0; i < replies.size(); ++i) {
+    const std::string base = m_folder + "/seq." + std::to_string(n) + "." + std::to_string(i);
+    writeFile(base + ".out", replies[i].output);
+    writeFile(base + ".err", replies[i].errorOutput);
+    sequence += std::to_string(replies[i].exitCode) + "\t" + escape(base + ".out") + "\t" +
+                escape(base + ".err") + "\n";
+  }
+  writeFile(m_folder + "/seq." + std::to_string(n), sequence);
+  std::string line = "@" + std::to_string(n) + "\t-\t-";
+  for (const auto& a : prefix) {
+    line += "\t" + escape(a);
+  }
+  std::ofstream rules(m_folder + "/rules", std::ios::binary | std::ios::app);
+  rules << line << "\n";
+}
+
 std::vector<std::vector<std::string>> FakeSystemctl::calls() const
 {
   std::vector<std::vector<std::string>> result;

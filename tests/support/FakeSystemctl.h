@@ -29,6 +29,22 @@ public:
               int exitCode = 0,
               const std::string& errorOutput = "");
 
+  /// One answer of a sequence.
+  struct Reply
+  {
+    Reply(std::string out, int code = 0, std::string err = {})
+      : output(std::move(out)), exitCode(code), errorOutput(std::move(err))
+    {
+    }
+    std::string output;
+    int exitCode;
+    std::string errorOutput;
+  };
+
+  /// Calls whose arguments begin with `prefix` (matched as for answer()) take
+  /// the replies in order, one per call; the last one answers every later call.
+  void answerSequence(const std::vector<std::string>& prefix, const std::vector<Reply>& replies);
+
   /// The arguments of every call so far (without the program), in order.
   std::vector<std::vector<std::string>> calls() const;
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -25,7 +26,7 @@ struct ResultDeleter
 using Conn = std::unique_ptr<PGconn, ConnDeleter>;
 using Result = std::unique_ptr<PGresult, ResultDeleter>;
 
-Conn connect(const PgServer& server, const std::string& dbname)
+Conn openSession(const PgServer& server, const std::string& dbname)
 {
   const std::string port = std::to_string(server.port);
   const char* keys[] = {"host", "port", "dbname", "user", "connect_timeout", nullptr};
@@ -69,7 +70,7 @@ PgTestDatabase::PgTestDatabase(const std::string& prefix) : m_server(testServer(
 {
   static std::atomic<int> counter{0};
   m_name = prefix + "_" + std::to_string(getpid()) + "_" + std::to_string(counter++);
-  auto admin = connect(m_server, "postgres");
+  auto admin = openSession(m_server, "postgres");
   run(admin.get(), "DROP DATABASE IF EXISTS \"" + m_name + "\"");
   // Concurrent clones of one template may collide for a moment; retry briefly.
   for (int attempt = 0;; ++attempt) {
@@ -88,7 +89,7 @@ PgTestDatabase::PgTestDatabase(const std::string& prefix) : m_server(testServer(
 PgTestDatabase::~PgTestDatabase()
 {
   try {
-    auto admin = connect(m_server, "postgres");
+    auto admin = openSession(m_server, "postgres");
     run(admin.get(), "DROP DATABASE IF EXISTS \"" + m_name + "\" WITH (FORCE)");
   } catch (...) {
     // The cluster is thrown away at the end of the run anyway.
@@ -97,13 +98,13 @@ PgTestDatabase::~PgTestDatabase()
 
 void PgTestDatabase::exec(const std::string& sql) const
 {
-  auto conn = connect(m_server, m_name);
+  auto conn = openSession(m_server, m_name);
   run(conn.get(), sql);
 }
 
 std::string PgTestDatabase::scalar(const std::string& sql) const
 {
-  auto conn = connect(m_server, m_name);
+  auto conn = openSession(m_server, m_name);
   auto res = run(conn.get(), sql);
   if (PQntuples(res.get()) == 0 || PQgetisnull(res.get(), 0, 0)) {
     return {};
@@ -111,7 +112,18 @@ std::string PgTestDatabase::scalar(const std::string& sql) const
   return PQgetvalue(res.get(), 0, 0);
 }
 
-plat::PgConnection PgTestDatabase::session(const std::string& applicationName) const
+void PgTestDatabase::execFile(const std::string& path) const
+{
+  std::ifstream in(path);
+  if (!in) {
+    throw std::runtime_error("cannot read " + path);
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  exec(text.str());
+}
+
+plat::PgConnection PgTestDatabase::connect(const std::string& applicationName) const
 {
   plat::PgConnectOptions o;
   o.host = m_server.host;

@@ -39,8 +39,13 @@ public:
   /// The first column of the first row of a query, or "" for no row or NULL.
   std::string scalar(const std::string& sql) const;
 
-  /// A new session of the program's own kind (plat::PgConnection) on this database.
-  plat::PgConnection session(const std::string& applicationName = "test") const;
+  /// Runs the SQL file at `path` (one text, as psql -f would without its
+  /// meta-commands); throws as exec() does, or when the file cannot be read.
+  void execFile(const std::string& path) const;
+
+  /// A session on this database as the program opens them (plat::PgConnection:
+  /// DateStyle ISO, DMY, UTF8), under `applicationName`.
+  plat::PgConnection connect(const std::string& applicationName = "test") const;
 
 private:
   PgServer m_server;

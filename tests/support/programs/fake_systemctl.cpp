@@ -6,9 +6,13 @@
 //    arg1<TAB>arg2...", escaped the same way. The rule whose arguments are the
 //    longest prefix of the call's wins, the later one among equals; without a
 //    matching rule it prints nothing and exits with 0.
+//  - a rule whose exit field is "@N" answers from the sequence "seq.N": lines
+//    "exit<TAB>stdout file<TAB>stderr file", one per call in order, the last
+//    one repeated; "seq.N.used" counts the calls it answered.
 // FakeSystemctl.h writes the rules and reads the calls.
 #include "support/programs/EscapedFields.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <fstream>
 #include <iostream>
@@ -78,6 +82,25 @@ int main(int argc, char** argv)
   }
   if (!found) {
     return 0;
+  }
+  if (!best[0].empty() && best[0][0] == '@') {
+    const std::string seq = folder + "/seq." + best[0].substr(1);
+    std::vector<std::vector<std::string>> replies;
+    std::ifstream in(seq);
+    for (std::string reply; std::getline(in, reply);) {
+      replies.push_back(splitEscaped(reply));
+    }
+    int used = 0;
+    {
+      std::ifstream count(seq + ".used");
+      count >> used;
+    }
+    std::ofstream(seq + ".used", std::ios::trunc) << used + 1;
+    if (replies.empty()) {
+      return 0;
+    }
+    const auto& reply = replies[std::min<std::size_t>(static_cast<std::size_t>(used), replies.size() - 1)];
+    best = { reply.at(0), reply.at(1), reply.at(2) };
   }
   std::cout << readFile(best[1]);
   std::cerr << readFile(best[2]);
