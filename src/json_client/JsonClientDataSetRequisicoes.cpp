@@ -8,7 +8,6 @@
 #include "platform/Exception.h"
 #include "platform/FieldValue.h"
 #include "platform/Iso8601.h"
-#include "platform/MainThread.h"
 #include "platform/ValueConversion.h"
 
 using jsondom::Json;

@@ -1,7 +1,6 @@
 #include "platform/PgResultData.h"
 
 #include "platform/AsciiCase.h"
-#include "platform/FieldValue.h"
 
 #include <string>
 
