@@ -1,26 +1,13 @@
 #pragma once
 
-#include "platform/DateTime.h"
-
-#include <cstdint>
-#include <string>
-#include <variant>
+#include "platform/Variant.h"
 
 namespace data {
 
-/// A value as a database field or a caller's key gives it: null, Boolean,
-/// integer, float, text or date-time.
-using Variant =
-  std::variant<std::monostate, bool, std::int64_t, double, std::string, plat::TDateTime>;
-
-inline bool VarIsNull(const Variant& v)
-{
-  return std::holds_alternative<std::monostate>(v);
-}
-
-/// The text of a value: "" for null, "True"/"False", decimal integers, floats
-/// in the general format with ".", date-times as "dd/mm/yyyy hh:nn:ss" (the
-/// date alone at midnight) with the process's separators.
-std::string VarToStr(const Variant& v);
+/// A value as a database field or a caller's key gives it: the platform's
+/// variant (null, Boolean, integer, float, text, date-time, bytes, nested data).
+using Variant = plat::Variant;
+using plat::VarIsNull;
+using plat::VarToStr;
 
 } // namespace data

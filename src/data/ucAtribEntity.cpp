@@ -1,27 +1,17 @@
 #include "data/ucAtribEntity.h"
 
+#include "platform/AsciiCase.h"
+
 namespace data {
 
 std::string LowerAscii(std::string_view text)
 {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') {
-      c = static_cast<char>(c - 'A' + 'a');
-    }
-  }
-  return out;
+  return plat::toLowerAscii(text);
 }
 
 std::string UpperAscii(std::string_view text)
 {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') {
-      c = static_cast<char>(c - 'a' + 'A');
-    }
-  }
-  return out;
+  return plat::toUpperAscii(text);
 }
 
 } // namespace data

@@ -39,19 +39,66 @@
 
 #include "data/EntityClass.h"
 #include "data/EntityForm.h"
+#include "foundation/ObjetoJson.h"
 
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
+
+namespace plat {
+class ClientDataSet;
+}
 
 /// Base of every entity of the station database. It holds no data of its own;
 /// everything it does walks the properties of the entity's metadata.
-class TGenericEntity
+class TGenericEntity : public TObjetoJson
 {
 public:
   TGenericEntity() = default;
-  virtual ~TGenericEntity() = default;
+  ~TGenericEntity() override = default;
+
+  // --- Loading from packets (ucEntityPacote.cpp) ------------------------------
+
+  /// A new T made by its plain constructor and, unless `pJson` is empty, loaded
+  /// from it: loadXMLData for a dataset XML packet (a text beginning "<?xml"),
+  /// loadJSONString for anything else.
+  template<typename T>
+  static std::unique_ptr<T> create(const std::string& pJson)
+  {
+    auto obj = std::make_unique<T>();
+    static_cast<TGenericEntity&>(*obj).loadPacote(pJson);
+    return obj;
+  }
+  /// The same for a class given by its metadata.
+  static std::unique_ptr<TGenericEntity> create(const data::EntityClass& classe,
+                                                const std::string& pJson);
+  /// The same for a registered class given by its name ("TFipe"); raises
+  /// plat::Exception when no such class is registered.
+  static std::unique_ptr<TGenericEntity> create(std::string_view nomeClasse, const std::string& pJson);
+
+  /// Fills the properties from a JSON packet of the maker's form: "OBJ" (an
+  /// object, or an array of at most one), else "CAM" with "DAD" (names and one
+  /// row of values), else the text itself as the object. Raises plat::Exception
+  /// "O pacote JSON é inválido.  Classe: <class>" for a text that is no JSON (and a
+  /// "CAM" without a usable "DAD"), plat::EInvalidCast for JSON that is no object,
+  /// "Esse pacote Json precisa ser desmontado em uma lista de <class>" for an "OBJ"
+  /// array of several, and the fill message of data::EntityFillErrorMessage for a
+  /// value a property cannot take (the properties filled before keep their
+  /// values). See data::FillPropertyFromJson for the value rules.
+  virtual void loadJSONString(const std::string& pjson);
+  /// Fills the properties from a dataset XML packet (the current record; every
+  /// field must fit, see UtilsXE::CdsToObjeto); any other text does nothing.
+  void loadXMLData(const std::string& psParametro);
+  /// UtilsXE::ObjetoToJson of this object.
+  std::string StringJson(bool pbRetornoPadrao) const;
+  /// Appends this object's values to `pCds` as a new record (UtilsXE::ObjetoToCds,
+  /// which defines the fields of a dataset without any). Gives "".
+  std::string EstruturaCdsXml(plat::ClientDataSet& pCds) const;
+
+  /// The object by its metadata (data::MarshalEntity).
+  jsondom::Json MarshalJson() const override;
 
   /// The metadata of the object's class.
   virtual const data::EntityClass& classInfo() const = 0;
@@ -89,6 +136,10 @@ public:
 protected:
   TGenericEntity(const TGenericEntity&) = default;
   TGenericEntity& operator=(const TGenericEntity&) = default;
+
+private:
+  /// What create does after constructing: the XML packet or the JSON packet.
+  void loadPacote(const std::string& pJson);
 };
 
 // ---------------------------------------------------------------------------

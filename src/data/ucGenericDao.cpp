@@ -2,6 +2,7 @@
 
 #include "data/ValueConversion.h"
 #include "foundation/ucGlobal.h"
+#include "platform/Base64.h"
 
 #include <cmath>
 
@@ -10,39 +11,6 @@ namespace data {
 namespace {
 
 const char* const kMascara = "'***'";
-
-// Base64 in the MIME form: lines of 76 characters separated by CR LF.
-std::string base64Mime(const TBytes& bytes)
-{
-  static const char* const alphabet =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  int line = 0;
-  auto put = [&](char c) {
-    if (line == 76) {
-      out += "\r\n";
-      line = 0;
-    }
-    out += c;
-    ++line;
-  };
-  std::size_t i = 0;
-  for (; i + 2 < bytes.size(); i += 3) {
-    const unsigned v = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
-    put(alphabet[(v >> 18) & 63]);
-    put(alphabet[(v >> 12) & 63]);
-    put(alphabet[(v >> 6) & 63]);
-    put(alphabet[v & 63]);
-  }
-  if (i < bytes.size()) {
-    const unsigned v = (bytes[i] << 16) | (i + 1 < bytes.size() ? bytes[i + 1] << 8 : 0);
-    put(alphabet[(v >> 18) & 63]);
-    put(alphabet[(v >> 12) & 63]);
-    put(i + 1 < bytes.size() ? alphabet[(v >> 6) & 63] : '=');
-    put('=');
-  }
-  return out;
-}
 
 bool isNullLiteral(std::string_view literal)
 {
@@ -192,7 +160,7 @@ std::string GetValueSql(const PropertyInfo& prop,
       return FloatToStrGeneral(v, '.') + sep;
     }
     case TypeKind::Bytes: {
-      return "decode('" + base64Mime(std::get<TBytes>(value)) + "', 'base64') " + sep;
+      return "decode('" + plat::encodeBase64(std::get<TBytes>(value)) + "', 'base64') " + sep;
     }
     case TypeKind::Object:
       break;
@@ -200,15 +168,46 @@ std::string GetValueSql(const PropertyInfo& prop,
   throw plat::Exception("Type not Supported");
 }
 
-SqlStatement SqlInsert(const EntityClass& cls,
-                       TGenericEntity& obj,
-                       bool zeroAsNull,
-                       std::string_view listaDesconsiderar,
-                       const KeyGenerator& gerarChave)
+namespace {
+
+/// The upper-cased list names the column: it is the column, or holds it followed
+/// by "," or ";".
+bool listaNomeia(std::string_view lista, std::string_view coluna)
+{
+  if (lista.empty()) {
+    return false;
+  }
+  const std::string l = UpperAscii(lista);
+  const std::string c = UpperAscii(coluna);
+  return l == c || l.find(c + ",") != std::string::npos || l.find(c + ";") != std::string::npos;
+}
+
+/// What tells the generated statements of the entity operations and of the
+/// table-parameter family apart.
+struct Regras
+{
+  std::string tabela;
+  bool zeroAsNull = false;
+  /// Truncar attributes cut floats (INSERT).
+  bool truncar = true;
+  /// ReadOnly attributes keep their columns out of the SET list (UPDATE).
+  bool readOnly = true;
+  /// INSERT: the columns the list names leave the statement (otherwise the list
+  /// only says that the key comes from the object).
+  bool listaExclui = false;
+  std::string_view lista;
+  /// UPDATE: only the columns whose name or property name the upper-cased list
+  /// holds are set (all when empty).
+  std::string_view listaAlterar;
+};
+
+SqlStatement insertStatement(const EntityClass& cls,
+                             TGenericEntity& obj,
+                             const Regras& regras,
+                             const KeyGenerator& gerarChave)
 {
   const std::string chaveColuna = cls.firstName(AttributeKind::KeyField);
   std::string chave = gerarChave ? gerarChave() : std::string();
-  const std::string tabela = cls.firstName(AttributeKind::TableName);
   std::string colunas;
   std::string valores;
   std::string valoresLog;
@@ -220,23 +219,22 @@ SqlStatement SqlInsert(const EntityClass& cls,
       if (a.Kind == AttributeKind::ForeingKey) {
         foreignKey = true;
       } else if (a.Kind == AttributeKind::Truncar) {
-        casas = a.Casas;
+        casas = regras.truncar ? a.Casas : 0;
       } else if (a.Kind == AttributeKind::FieldName && !prop.isEmptyValue(obj)) {
+        if (regras.listaExclui && listaNomeia(regras.lista, a.Name)) {
+          continue; // a column the caller leaves to the database
+        }
         colunas += a.Name + ",";
-        if (a.Name == chaveColuna && !chave.empty() && !listaDesconsiderar.empty()) {
-          const std::string lista = UpperAscii(listaDesconsiderar);
-          const std::string coluna = UpperAscii(a.Name);
-          if (lista == coluna || lista.find(coluna + ",") != std::string::npos ||
-              lista.find(coluna + ";") != std::string::npos) {
-            chave.clear(); // the object brings its own key
-          }
+        if (!regras.listaExclui && a.Name == chaveColuna && !chave.empty() &&
+            listaNomeia(regras.lista, a.Name)) {
+          chave.clear(); // the object brings its own key
         }
         if (a.Name == chaveColuna && !chave.empty()) {
           escreveChave(prop, obj, chave);
           valores += chave + ",";
           valoresLog += chave + ",";
         } else {
-          const std::string lit = GetValueSql(prop, obj, true, foreignKey, zeroAsNull, casas);
+          const std::string lit = GetValueSql(prop, obj, true, foreignKey, regras.zeroAsNull, casas);
           valores += lit;
           valoresLog += logLiteral(prop, lit, true);
         }
@@ -246,13 +244,14 @@ SqlStatement SqlInsert(const EntityClass& cls,
   dropLast(colunas);
   dropLast(valores);
   dropLast(valoresLog);
-  const std::string head = "INSERT INTO " + tabela + " ( " + colunas + " ) VALUES ( ";
+  const std::string head = "INSERT INTO " + regras.tabela + " ( " + colunas + " ) VALUES ( ";
   return { head + valores + " ) ", head + valoresLog + " ) " };
 }
 
-SqlStatement SqlUpdate(const EntityClass& cls, const TGenericEntity& obj, bool zeroAsNull)
+SqlStatement updateStatement(const EntityClass& cls, const TGenericEntity& obj, const Regras& regras)
 {
-  const std::string head = "UPDATE " + cls.firstName(AttributeKind::TableName) + " SET ";
+  const std::string head = "UPDATE " + regras.tabela + " SET ";
+  const std::string listaAlterar = UpperAscii(regras.listaAlterar);
   std::string set;
   std::string setLog;
   for (const PropertyInfo& prop : cls.Properties) {
@@ -262,10 +261,14 @@ SqlStatement SqlUpdate(const EntityClass& cls, const TGenericEntity& obj, bool z
       if (a.Kind == AttributeKind::ForeingKey) {
         foreignKey = true;
       } else if (a.Kind == AttributeKind::ReadOnly) {
-        readOnly = true;
+        readOnly = regras.readOnly;
       } else if (a.Kind == AttributeKind::FieldName && !prop.isEmptyValue(obj) &&
                  !isKeyField(cls, a.Name) && !readOnly) {
-        const std::string lit = GetValueSql(prop, obj, true, foreignKey, zeroAsNull, 0);
+        if (!listaAlterar.empty() && listaAlterar.find(UpperAscii(a.Name)) == std::string::npos &&
+            listaAlterar.find(UpperAscii(prop.Name)) == std::string::npos) {
+          continue;
+        }
+        const std::string lit = GetValueSql(prop, obj, true, foreignKey, regras.zeroAsNull, 0);
         set += a.Name + " = " + lit;
         setLog += a.Name + " = " + logLiteral(prop, lit, true);
       }
@@ -280,14 +283,82 @@ SqlStatement SqlUpdate(const EntityClass& cls, const TGenericEntity& obj, bool z
   return { head + " " + set + " " + where.sql, head + " " + setLog + " " + where.log };
 }
 
-SqlStatement SqlDelete(const EntityClass& cls, const TGenericEntity& obj)
+SqlStatement deleteStatement(const EntityClass& cls, const TGenericEntity& obj, const std::string& tabela)
 {
-  const std::string head = "DELETE  FROM " + cls.firstName(AttributeKind::TableName);
+  const std::string head = "DELETE  FROM " + tabela;
   const WhereText where = whereText(cls, obj);
   if (where.sql.empty()) {
     semWhere("DELETE", cls);
   }
   return { head + " " + where.sql, head + " " + where.log };
+}
+
+std::string tabelaOu(std::string_view tabela, const EntityClass& cls)
+{
+  return tabela.empty() ? cls.firstName(AttributeKind::TableName) : std::string(tabela);
+}
+
+} // namespace
+
+SqlStatement SqlInsert(const EntityClass& cls,
+                       TGenericEntity& obj,
+                       bool zeroAsNull,
+                       std::string_view listaDesconsiderar,
+                       const KeyGenerator& gerarChave)
+{
+  Regras regras;
+  regras.tabela = tabelaOu({}, cls);
+  regras.zeroAsNull = zeroAsNull;
+  regras.lista = listaDesconsiderar;
+  return insertStatement(cls, obj, regras, gerarChave);
+}
+
+SqlStatement SqlUpdate(const EntityClass& cls, const TGenericEntity& obj, bool zeroAsNull)
+{
+  Regras regras;
+  regras.tabela = tabelaOu({}, cls);
+  regras.zeroAsNull = zeroAsNull;
+  return updateStatement(cls, obj, regras);
+}
+
+SqlStatement SqlDelete(const EntityClass& cls, const TGenericEntity& obj)
+{
+  return deleteStatement(cls, obj, tabelaOu({}, cls));
+}
+
+std::string SqlIncluirDados(const EntityClass& cls,
+                            TGenericEntity& obj,
+                            const std::function<std::string()>& gerarChave,
+                            std::string_view tabela,
+                            bool zeroAsNull,
+                            std::string_view lista)
+{
+  Regras regras;
+  regras.tabela = tabelaOu(tabela, cls);
+  regras.zeroAsNull = zeroAsNull;
+  regras.truncar = false;
+  regras.listaExclui = true;
+  regras.lista = lista;
+  return insertStatement(cls, obj, regras, gerarChave).Sql;
+}
+
+SqlStatement SqlAlterarDados(const EntityClass& cls,
+                             const TGenericEntity& obj,
+                             std::string_view listaAlterar,
+                             std::string_view tabela,
+                             bool zeroAsNull)
+{
+  Regras regras;
+  regras.tabela = tabelaOu(tabela, cls);
+  regras.zeroAsNull = zeroAsNull;
+  regras.readOnly = false;
+  regras.listaAlterar = listaAlterar;
+  return updateStatement(cls, obj, regras);
+}
+
+std::string SqlExcluirDados(const EntityClass& cls, const TGenericEntity& obj, std::string_view tabela)
+{
+  return deleteStatement(cls, obj, tabelaOu(tabela, cls)).Sql;
 }
 
 std::string SqlSelect(const EntityClass& cls, std::string_view lookupColumn, const Variant& value)

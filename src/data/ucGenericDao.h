@@ -13,6 +13,7 @@
 #include "data/ValueConversion.h"
 #include "data/Variant.h"
 #include "data/ucEntity.h"
+#include "data/ucGenericDaoDataSet.h"
 #include "data/ucUtilsSQL.h"
 #include "foundation/ucGlobal.h"
 #include "platform/Exception.h"
@@ -143,9 +144,10 @@ void FillFromRow(const EntityClass& cls,
 /// The data-access object of entity class T, on a connection that its caller
 /// owns and that outlives it. Keeps no state but the connection and the
 /// zero-as-null switch; every call reads T's metadata anew. One thread at a
-/// time.
+/// time. The dataset, JSON and table-parameter members come from
+/// TGenericDAODataSet (ucGenericDaoDataSet.h).
 template<typename T>
-class TGenericDAO
+class TGenericDAO : public TGenericDAODataSet<TGenericDAO<T>, T>
 {
   static_assert(std::is_base_of_v<TGenericEntity, T>, "T must be an entity");
 

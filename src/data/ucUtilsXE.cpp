@@ -2,13 +2,24 @@
 
 #include "data/ValueConversion.h"
 #include "data/ucAtribEntity.h"
+#include "foundation/ucGlobal.h"
+#include "foundation/ucUtilsJson.h"
 #include "json_client/JsonDom.h"
-#include "platform/DateTime.h"
+#include "json_client/JsonText.h"
+#include "platform/ClientDataSet.h"
+#include "platform/FieldValue.h"
+
+#include "data/EntityJson.h"
+#include "data/ucEntity.h"
+#include "foundation/ucUtilsDS.h"
+#include "json_client/JsonSecrets.h"
+#include "platform/Iso8601.h"
+#include "platform/JsonPath.h"
 #include "platform/TextEncoding.h"
 
 #include <cstdio>
+#include <functional>
 #include <optional>
-#include <pugixml.hpp>
 #include <string_view>
 #include <vector>
 
@@ -48,107 +59,6 @@ std::string replaceAll(std::string text, std::string_view from, std::string_view
   return text;
 }
 
-void appendEscape(std::string& out, std::uint32_t unit)
-{
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "\\u%04X", static_cast<unsigned>(unit & 0xFFFF));
-  out += buffer;
-}
-
-/// A string in the escaped form the answers are written in: the usual escapes,
-/// "\/", and every other character outside 32..127 as \uXXXX (UTF-16 units).
-void writeString(std::string& out, const std::string& text)
-{
-  out += '"';
-  for (char32_t c : plat::toUtf32(text)) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        continue;
-      case '\\':
-        out += "\\\\";
-        continue;
-      case '/':
-        out += "\\/";
-        continue;
-      case '\b':
-        out += "\\b";
-        continue;
-      case '\t':
-        out += "\\t";
-        continue;
-      case '\n':
-        out += "\\n";
-        continue;
-      case '\f':
-        out += "\\f";
-        continue;
-      case '\r':
-        out += "\\r";
-        continue;
-      default:
-        break;
-    }
-    if (c < 32 || (c > 127 && c < 0x10000)) {
-      appendEscape(out, c);
-    } else if (c >= 0x10000) {
-      const std::uint32_t v = static_cast<std::uint32_t>(c) - 0x10000;
-      appendEscape(out, 0xD800 + (v >> 10));
-      appendEscape(out, 0xDC00 + (v & 0x3FF));
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  out += '"';
-}
-
-void writeJson(std::string& out, const Json& value)
-{
-  if (value.is_object()) {
-    out += '{';
-    bool first = true;
-    for (const auto& [name, member] : value.items()) {
-      if (!first) {
-        out += ',';
-      }
-      first = false;
-      writeString(out, name);
-      out += ':';
-      writeJson(out, member);
-    }
-    out += '}';
-  } else if (value.is_array()) {
-    out += '[';
-    bool first = true;
-    for (const auto& element : value) {
-      if (!first) {
-        out += ',';
-      }
-      first = false;
-      writeJson(out, element);
-    }
-    out += ']';
-  } else if (value.is_string()) {
-    writeString(out, value.get_ref<const std::string&>());
-  } else {
-    out += jsondom::compact(value);
-  }
-}
-
-/// The JSON text of a value as the answers write it.
-std::string jsonText(const Json& value)
-{
-  std::string out;
-  writeJson(out, value);
-  return out;
-}
-
-/// A value as plain text: a string's own text, anything else as JSON text.
-std::string valueText(const Json& value)
-{
-  return value.is_string() ? value.get<std::string>() : jsonText(value);
-}
-
 std::optional<Json> parseObject(std::string_view text)
 {
   auto value = jsondom::parse(text);
@@ -156,21 +66,6 @@ std::optional<Json> parseObject(std::string_view text)
     return std::nullopt;
   }
   return value;
-}
-
-/// The plain value of a top-level pair; "" when the text never mentions the tag,
-/// is no JSON object or lacks the pair.
-std::string valueOfTag(const std::string& json, const std::string& tag)
-{
-  if (!contains(json, tag)) {
-    return {};
-  }
-  const auto object = parseObject(json);
-  if (!object) {
-    return {};
-  }
-  const Json* value = jsondom::find(*object, tag);
-  return value ? valueText(*value) : std::string();
 }
 
 /// A broken text in which an array was written as a string ("OBJ":"[{...}]"),
@@ -195,169 +90,125 @@ std::string repairArrayAsString(const std::string& text, const std::string& prop
   return replaceAll(result, "}]\"}", "}]}");
 }
 
-// --- Dataset XML packets ------------------------------------------------------
-
-enum class FieldKind
+/// A parsed text and the object of it that was asked for (the whole object, or
+/// the object that is its pair `property`).
+struct ParsedObject
 {
-  Text,
-  Integer,
-  Float,
-  Boolean,
-  DateTime,
-  Date,
-  Time,
-  Other,
+  Json document;
+  std::string property;
+  bool inner = false;
+
+  const Json& object() const { return inner ? *jsondom::find(document, property) : document; }
 };
 
-struct PacketField
+ParsedObject parseJsonObject(const std::string& text, const std::string& property)
 {
-  std::string name;
-  FieldKind kind = FieldKind::Other;
-};
-
-FieldKind kindOf(std::string_view type, std::string_view subtype)
-{
-  if (type == "string" || type == "string.uni") {
-    return FieldKind::Text;
+  ParsedObject parsed;
+  auto value = jsondom::parse(text);
+  if (!value || !value->is_object()) {
+    throw jsondom::EJSONException("O texto não é um objeto JSON");
   }
-  if (type == "bin.hex") {
-    return subtype == "Text" || subtype == "WideText" ? FieldKind::Text : FieldKind::Other;
-  }
-  if (type == "i1" || type == "i2" || type == "i4" || type == "i8" || type == "ui1" ||
-      type == "ui2" || type == "ui4") {
-    return FieldKind::Integer;
-  }
-  if (type == "r8" || type == "fixed" || type == "fixedFMT") {
-    return FieldKind::Float;
-  }
-  if (type == "boolean") {
-    return FieldKind::Boolean;
-  }
-  if (type == "dateTime" || type == "SQLdateTime") {
-    return FieldKind::DateTime;
-  }
-  if (type == "date") {
-    return FieldKind::Date;
-  }
-  if (type == "time") {
-    return FieldKind::Time;
-  }
-  return FieldKind::Other;
-}
-
-int digits(std::string_view text, std::size_t pos, std::size_t count)
-{
-  if (pos + count > text.size()) {
-    throw plat::EConvertError("'" + std::string(text) + "' is not a valid date and time");
-  }
-  int value = 0;
-  for (std::size_t i = pos; i < pos + count; ++i) {
-    if (text[i] < '0' || text[i] > '9') {
-      throw plat::EConvertError("'" + std::string(text) + "' is not a valid date and time");
+  parsed.document = std::move(*value);
+  parsed.property = property;
+  if (const Json* inner = jsondom::find(parsed.document, property)) {
+    if (!inner->is_object()) {
+      throw jsondom::EJSONException("O valor de '" + property + "' não é um objeto JSON");
     }
-    value = value * 10 + (text[i] - '0');
+    parsed.inner = true;
   }
-  return value;
+  return parsed;
 }
 
-/// "hh:nn:sszzz" (milliseconds optional) from `pos` into `parts`.
-void readTime(std::string_view text, std::size_t pos, plat::DateTimeParts& parts)
+/// The entity's JSON text: its own (ToJson or ToString), or its marshalled
+/// JSON when that fails.
+template<typename Own>
+std::string entityText(const TGenericEntity& entity, Own own)
 {
-  parts.hour = digits(text, pos, 2);
-  parts.minute = digits(text, pos + 3, 2);
-  parts.second = digits(text, pos + 6, 2);
-  parts.millisecond = text.size() >= pos + 11 ? digits(text, pos + 8, 3) : 0;
-}
-
-/// A packet's date ("yyyymmdd"), date-time ("yyyymmddThh:nn:sszzz") or time
-/// ("hh:nn:sszzz") as days since 1899-12-30.
-double packetDays(std::string_view text, FieldKind kind)
-{
-  plat::DateTimeParts parts;
-  if (kind == FieldKind::Time) {
-    readTime(text, 0, parts);
-  } else {
-    parts.year = digits(text, 0, 4);
-    parts.month = digits(text, 4, 2);
-    parts.day = digits(text, 6, 2);
-    if (kind == FieldKind::DateTime && text.size() > 8) {
-      readTime(text, 9, parts);
-    }
-  }
-  return plat::encodeDateTime(parts);
-}
-
-Json fieldValue(const PacketField& field, const pugi::xml_attribute& attribute)
-{
-  const bool null = !attribute;
-  const std::string text = null ? std::string() : attribute.value();
   try {
-    switch (field.kind) {
-      case FieldKind::Integer:
-        return null ? 0 : data::StrToInt64(text);
-      case FieldKind::Float:
-        if (null) {
-          return 0;
-        } else if (auto v = data::TryStrToFloat(text, '.')) {
-          return *v;
-        }
-        throw plat::EConvertError("'" + text + "' is not a valid floating point value");
-      case FieldKind::Boolean:
-        return !null && (text == "TRUE" || text == "true" || text == "True");
-      case FieldKind::DateTime:
-        if (null) {
-          return "";
-        } else {
-          const double days = packetDays(text, field.kind);
-          return days == static_cast<double>(static_cast<long long>(days))
-                   ? data::FormatDiaMesAno(days)
-                   : data::FormatDiaMesAnoHora(days);
-        }
-      case FieldKind::Date:
-        return null ? "" : data::FormatDiaMesAno(packetDays(text, field.kind));
-      case FieldKind::Time:
-        return null ? "" : data::FormatHora(packetDays(text, field.kind));
-      case FieldKind::Text:
-      case FieldKind::Other:
-        break;
-    }
-  } catch (const std::exception& e) {
-    throw EDataPacketError("CdsToJson " + field.name + ": " + e.what());
+    return own();
+  } catch (const std::exception&) {
+    return jsondom::write(entity.MarshalJson());
   }
-  return text;
 }
 
-/// The records of a packet as a JSON array.
-Json packetRecords(const std::string& packet)
+/// Reads tokens until the key and gives the value that follows (getCampoJson).
+class CampoReader : public jsondom::SaxReader
 {
-  pugi::xml_document document;
-  const pugi::xml_parse_result parsed = document.load_buffer(packet.data(), packet.size());
-  if (!parsed) {
-    throw EDataPacketError(std::string("Pacote XML inválido: ") + parsed.description());
+public:
+  explicit CampoReader(const std::string& campo)
+    : m_campo(campo)
+  {}
+
+  std::optional<plat::Variant> result;
+
+  bool null() override { return found(plat::Variant(std::string())); }
+  bool boolean(bool v) override { return found(plat::Variant(v)); }
+  bool number_integer(number_integer_t v) override { return found(plat::Variant(std::int64_t{ v })); }
+  bool number_unsigned(number_unsigned_t v) override
+  {
+    const bool fits = v <= static_cast<number_unsigned_t>(std::numeric_limits<std::int64_t>::max());
+    return found(plat::Variant(fits ? static_cast<std::int64_t>(v) : std::int64_t{ 0 }));
   }
-  const pugi::xml_node root = document.child("DATAPACKET");
-  if (!root) {
-    throw EDataPacketError("Pacote XML inválido: DATAPACKET não encontrado");
-  }
-  std::vector<PacketField> fields;
-  for (const auto& node : root.child("METADATA").child("FIELDS").children("FIELD")) {
-    PacketField field;
-    field.name = node.attribute("attrname").value();
-    if (field.name.empty()) {
-      throw EDataPacketError("Pacote XML inválido: campo sem nome");
+  bool number_float(number_float_t v, const string_t&) override { return found(plat::Variant(v)); }
+  bool string(string_t& v) override
+  {
+    if (const auto days = plat::parseIso8601(v)) {
+      return found(plat::Variant(plat::TDateTime{ *days }));
     }
-    field.kind = kindOf(node.attribute("fieldtype").value(), node.attribute("SUBTYPE").value());
-    fields.push_back(std::move(field));
+    return found(plat::Variant(v));
   }
-  Json records = Json::array();
-  for (const auto& row : root.child("ROWDATA").children("ROW")) {
-    Json record = Json::object();
-    for (const auto& field : fields) {
-      jsondom::append(record, field.name, fieldValue(field, row.attribute(field.name.c_str())));
+  bool key(string_t& name) override
+  {
+    m_next = name == m_campo;
+    return true;
+  }
+  bool start_object(std::size_t n) override { return container() && SaxReader::start_object(n); }
+  bool start_array(std::size_t n) override { return container() && SaxReader::start_array(n); }
+
+private:
+  bool found(plat::Variant value)
+  {
+    if (m_next) {
+      result = std::move(value);
+      return false;
     }
-    records.push_back(std::move(record));
+    return true;
   }
-  return records;
+  /// A container after the key has no text of its own.
+  bool container()
+  {
+    if (m_next) {
+      result = plat::Variant(std::string());
+      return false;
+    }
+    return true;
+  }
+
+  const std::string& m_campo;
+  bool m_next = false;
+};
+
+/// Calls `fn` for every element of the array of a text; nothing for a text that is
+/// no array.
+void paraCadaElemento(const std::string& texto,
+                      const std::function<void(const Json&, const jsondom::WrittenNumbers&)>& fn)
+{
+  const auto array = jsondom::parse(texto);
+  if (!array || !array->is_array()) {
+    return;
+  }
+  const jsondom::WrittenNumbers numbers(texto, *array);
+  for (const Json& element : *array) {
+    fn(element, numbers);
+  }
+}
+
+std::string answerText(const char* key, const std::string& message, const std::string& dados, const char* dadosKey)
+{
+  if (!dados.empty()) {
+    return UtilsXE::MontaConteudoJsonParametros(key, message, dadosKey, dados);
+  }
+  return "{\"" + std::string(key) + "\":\"" + message + "\"}";
 }
 
 } // namespace
@@ -372,15 +223,17 @@ std::string XmlParaJson(const std::string& pValor, const std::string& psPropried
   return IsXml(pValor) ? UtilsXE::CdsXmlToJson(pValor, psPropriedade) : pValor;
 }
 
-std::string UtilsXE::CdsXmlToJson(const std::string& psParametro, const std::string& psProperty)
+std::string UtilsXE::RetornaObjeto(const std::string& pPacote, const std::string& psProperty)
 {
-  Json records = packetRecords(psParametro);
-  if (psProperty.empty()) {
-    return jsonText(records);
-  }
-  Json wrapper = Json::object();
-  jsondom::append(wrapper, psProperty, std::move(records));
-  return jsonText(wrapper);
+  std::string out;
+  jsondom::Writer w(out);
+  w.beginObject();
+  w.key("RET");
+  w.number(std::int64_t{ 0 });
+  w.key(psProperty);
+  w.string(pPacote);
+  w.endObject();
+  return out;
 }
 
 std::string UtilsXE::getStringJson(const std::string& psParametro,
@@ -394,14 +247,14 @@ std::string UtilsXE::getStringJson(const std::string& psParametro,
     return {};
   }
   if (pbUtilsJson) {
-    return valueOfTag(psParametro, psProperty);
+    return UtilsJson::getValueTag(psParametro, psProperty);
   }
   const std::string texto = XmlParaJson(psParametro, psProperty);
   std::string result = texto;
   if (contains(texto, entreAspas(psProperty))) {
     if (const auto object = parseObject(texto)) {
       const Json* value = jsondom::find(*object, psProperty);
-      result = value ? valueText(*value) : jsonText(*object);
+      result = value ? jsondom::WrittenNumbers(texto, *object).text(*value) : jsondom::write(*object);
     } else {
       result = repairArrayAsString(texto, psProperty);
     }
@@ -445,11 +298,12 @@ std::string UtilsXE::getCampoJsonString(const std::string& psJson,
     return {};
   }
   if (const auto object = parseObject(texto)) {
+    const jsondom::WrittenNumbers numbers(texto, *object);
     std::string result;
     for (const auto& [name, value] : object->items()) {
       const std::string nome = data::Trim(name);
       if (nome == psCampo || nome == campoMaiusculo) {
-        result = valueText(value); // the last one wins
+        result = numbers.text(value); // the last one wins
       }
     }
     return result;
@@ -469,4 +323,326 @@ std::string UtilsXE::getCampoJsonString(const std::string& psJson,
   const std::string resto = texto.substr(inicio);
   const std::size_t fim = resto.find("\"}");
   return fim == std::string::npos ? std::string() : resto.substr(0, fim);
+}
+
+std::string UtilsXE::getCampoJsonArrayString(const std::string& psJson,
+                                             const std::string& psCampo,
+                                             int piIndice,
+                                             const std::string& psProperty)
+{
+  if (psJson.empty()) {
+    return {};
+  }
+  const auto array = jsondom::parse(psJson);
+  if (!array || !array->is_array()) {
+    throw jsondom::EJSONException("O texto não é um array JSON");
+  }
+  const std::size_t index = piIndice == -1 ? 0 : static_cast<std::size_t>(piIndice);
+  if (piIndice < -1 || index >= array->size()) {
+    return {};
+  }
+  return getCampoJsonString(jsondom::WrittenNumbers(psJson, *array).compact((*array)[index]), psCampo,
+                            psProperty);
+}
+
+plat::Variant UtilsXE::getCampoJson(const std::string& psJson, const std::string& psCampo)
+{
+  CampoReader reader(psCampo);
+  bool complete = false;
+  try {
+    complete = Json::sax_parse(psJson.begin(), psJson.end(), &reader);
+  } catch (const std::exception&) {
+    complete = false;
+  }
+  if (reader.result) {
+    return *reader.result;
+  }
+  if (!complete) {
+    throw jsondom::EJSONException(reader.tooDeep() ? "getCampoJson: o texto JSON tem mais de " +
+                                                     std::to_string(jsondom::kMaxDepth) + " níveis"
+                                                 : "getCampoJson: o texto não é JSON válido");
+  }
+  return plat::Variant(std::string());
+}
+
+std::string UtilsXE::TryGetCampoJson(const std::string& psJson,
+                                     const std::string& psCampo,
+                                     const std::string& psSubCampo)
+{
+  try {
+    const auto object = jsondom::parse(psJson);
+    if (!object || !object->is_object()) {
+      throw jsondom::EJSONException("o texto não é um objeto JSON");
+    }
+    const Json* value = plat::findPath(*object, psCampo);
+    if (value != nullptr && !psSubCampo.empty()) {
+      value = plat::findPath(*value, psSubCampo);
+    }
+    return value == nullptr ? std::string() : jsondom::WrittenNumbers(psJson, *object).text(*value);
+  } catch (const std::exception& e) {
+    GravaLogErro("Falha TryGetCampoJson json: " + ujson::maskJsonSecrets(psJson) + " Campo: " +
+                 psCampo + " SubCampo: " + psSubCampo + " - falha: " + e.what());
+    return {};
+  }
+}
+
+std::string UtilsXE::JsonToJsonPadraoOBJ(const std::string& pJson, bool pbRetornoPadrao)
+{
+  if (!pbRetornoPadrao) {
+    return pJson;
+  }
+  for (const char* envelope : { "{\"OBJ\":", "{\"CAM\":", "{\\\"OBJ\\\":", "{\\\"CAM\\\":" }) {
+    if (contains(pJson, envelope)) {
+      return pJson;
+    }
+  }
+  return "{\"OBJ\":" + pJson + "}";
+}
+
+std::string UtilsXE::MontaConteudoJson(const std::string& psParametro,
+                                       const plat::Variant& psConteudo,
+                                       Json* objStocks,
+                                       plat::FieldType pTipo)
+{
+  Json proprio = Json::object();
+  Json& objeto = objStocks != nullptr ? *objStocks : proprio;
+  Json valor;
+  if (plat::isIntegerField(pTipo)) {
+    valor = plat::fieldInteger(psConteudo);
+  } else if (plat::isFloatField(pTipo) || plat::isBcdField(pTipo)) {
+    valor = plat::fieldFloat(psConteudo);
+  } else {
+    valor = plat::VarToStr(psConteudo);
+  }
+  jsondom::append(objeto, psParametro, std::move(valor));
+  return jsondom::write(objeto);
+}
+
+std::string UtilsXE::MontaConteudoJsonParametros(const std::string& psParametro1,
+                                                 const std::string& psConteudo1,
+                                                 const std::string& psParametro2,
+                                                 const std::string& psConteudo2,
+                                                 const std::string& psParametro3,
+                                                 const std::string& psConteudo3,
+                                                 const std::string& psParametro4,
+                                                 const std::string& psConteudo4,
+                                                 const std::string& psParametro5,
+                                                 const std::string& psConteudo5)
+{
+  std::string out;
+  jsondom::Writer w(out);
+  w.beginObject();
+  const std::pair<const std::string*, const std::string*> pares[] = {
+    { &psParametro1, &psConteudo1 }, { &psParametro2, &psConteudo2 }, { &psParametro3, &psConteudo3 },
+    { &psParametro4, &psConteudo4 }, { &psParametro5, &psConteudo5 },
+  };
+  for (const auto& [nome, conteudo] : pares) {
+    if (!nome->empty()) {
+      w.key(*nome);
+      w.string(*conteudo);
+    }
+  }
+  w.endObject();
+  return out;
+}
+
+std::string UtilsXE::MensagemRetorno(const std::string& psMensagem,
+                                     const std::string& psPadrao,
+                                     const std::string& psServidorDados)
+{
+  if (psMensagem.empty()) {
+    return psPadrao;
+  }
+  return answerText("SERVIDOR_MENSAGEM", psMensagem, psServidorDados, "SERVIDOR_DADOS");
+}
+
+std::string UtilsXE::AvisoRetorno(const std::string& psMensagem,
+                                  const std::string& psPadrao,
+                                  const std::string& psServidorDados)
+{
+  if (psMensagem.empty()) {
+    return psServidorDados.empty() ? psPadrao : psServidorDados;
+  }
+  return answerText("SERVIDOR_AVISO", psMensagem, psServidorDados, "SERVIDOR_DADOS");
+}
+
+bool UtilsXE::RetornoOk(const std::string& psParametro, TGenericEntity* pObjeto)
+{
+  const std::string t = getStringJson(psParametro, "OBJ", false, false, false, false);
+  if (isBlank(t)) {
+    if (pObjeto != nullptr) {
+      pObjeto->Clear();
+    }
+    return false;
+  }
+  if (IsXml(t)) {
+    plat::ClientDataSet cds;
+    cds.setXMLData(t);
+    return UtilsDS::RetornoOk(cds);
+  }
+  bool verdict = true;
+  std::string m;
+  const auto loadEntity = [&] {
+    if (pObjeto == nullptr) {
+      return;
+    }
+    if (contains(t, "SERVIDOR_DADOS")) {
+      const std::string dados = getCampoJsonString(t, "SERVIDOR_DADOS", "OBJ");
+      pObjeto->loadJSONString(getStringJson(dados, "OBJ", false, false, false, false));
+    } else if (m.empty()) {
+      pObjeto->loadJSONString(getStringJson(t, "OBJ", false, false, false, false));
+    }
+  };
+  try {
+    try {
+      m = getCampoJsonString(t, "SERVIDOR_MENSAGEM", "OBJ");
+    } catch (const std::exception&) {
+      m.clear(); // an answer whose message cannot be read has none
+    }
+    if (!m.empty()) {
+      const std::string upper = data::UpperAscii(m);
+      if (upper == "TRUE") {
+        verdict = true;
+      } else {
+        verdict = false;
+        if (upper != "FALSE") {
+          GravaLog("Mensagem-Retorno: " + ujson::maskJsonSecrets(m) + " - " + ujson::maskJsonSecrets(t));
+          if (m != "CONTINGENCIA") {
+            TMensagens::MensagemSistema(m);
+          }
+        }
+      }
+    } else {
+      const std::string aviso = getCampoJsonString(t, "SERVIDOR_AVISO", "OBJ");
+      if (!aviso.empty()) {
+        TMensagens::MensagemSistema(aviso);
+      }
+    }
+  } catch (...) {
+    loadEntity();
+    throw;
+  }
+  loadEntity();
+  return verdict;
+}
+
+std::string UtilsXE::EscapaJson(const std::string& psTexto, bool pbUnicode)
+{
+  std::string out;
+  out.reserve(psTexto.size());
+  for (const char32_t c : plat::toUtf32(psTexto)) {
+    switch (c) {
+      case '\b':
+        out += "\\b";
+        continue;
+      case '\t':
+        out += "\\t";
+        continue;
+      case '\n':
+        out += "\\n";
+        continue;
+      case '\f':
+        out += "\\f";
+        continue;
+      case '\r':
+        out += "\\r";
+        continue;
+      case '/':
+        out += "\\/";
+        continue;
+      case '\\':
+        out += "\\\\";
+        continue;
+      default:
+        break;
+    }
+    if (pbUnicode && (c < 32 || c > 126)) {
+      const auto unit = [&](std::uint32_t u) {
+        char buffer[8];
+        std::snprintf(buffer, sizeof buffer, "\\u%04X", static_cast<unsigned>(u & 0xFFFF));
+        out += buffer;
+      };
+      if (c >= 0x10000) {
+        const std::uint32_t v = static_cast<std::uint32_t>(c) - 0x10000;
+        unit(0xD800 + (v >> 10));
+        unit(0xDC00 + (v & 0x3FF));
+      } else {
+        unit(static_cast<std::uint32_t>(c));
+      }
+      continue;
+    }
+    plat::appendUtf8(out, c);
+  }
+  return out;
+}
+
+std::string UtilsXE::ObjetoToJson(const TGenericEntity& pOpjeto, bool pbRetornoPadrao)
+{
+  const std::string text = entityText(pOpjeto, [&] { return pOpjeto.ToJson(); });
+  return pbRetornoPadrao ? "{\"OBJ\":" + text + "}" : text;
+}
+
+std::string UtilsXE::ListaObjetoToJson(const std::vector<const TGenericEntity*>& pListaOpjeto,
+                                       bool pbRetornoPadrao)
+{
+  std::string out;
+  jsondom::Writer w(out);
+  w.beginArray();
+  for (const TGenericEntity* objeto : pListaOpjeto) {
+    w.string(entityText(*objeto, [&] { return objeto->ToString(); }));
+  }
+  w.endArray();
+  return pbRetornoPadrao ? "{\"OBJ\":" + out + "}" : out;
+}
+
+void UtilsXE::JsonToObjeto(TGenericEntity& pOpjeto,
+                           const std::string& psParametro,
+                           const std::string& psProperty)
+{
+  std::string texto = getStringJson(psParametro, psProperty, false, false, false, false);
+  ParsedObject parsed;
+  try {
+    parsed = parseJsonObject(texto, psProperty);
+  } catch (const jsondom::EJSONException&) {
+    texto = EscapaJson(texto, false);
+    parsed = parseJsonObject(texto, psProperty);
+  }
+  const jsondom::WrittenNumbers numbers(texto, parsed.document);
+  data::UnmarshalEntity(pOpjeto, parsed.object(), &numbers);
+}
+
+Json UtilsXE::JsonToJSONObject(const std::string& psParametro, const std::string& psProperty)
+{
+  ParsedObject parsed = parseJsonObject(psParametro, psProperty);
+  return parsed.inner ? Json(parsed.object()) : std::move(parsed.document);
+}
+
+UtilsXE::EntityList UtilsXE::JsonListObjeto(const std::string& jsonString, const data::EntityClass& classe)
+{
+  EntityList lista;
+  paraCadaElemento(jsonString, [&](const Json& element, const jsondom::WrittenNumbers& numbers) {
+    auto objeto = classe.Create();
+    data::UnmarshalEntity(*objeto, element, &numbers);
+    lista.push_back(std::move(objeto));
+  });
+  return lista;
+}
+
+UtilsXE::EntityList UtilsXE::JsonListObjetoDefinido(const std::string& jsonString,
+                                                    const TGenericEntity& objRef)
+{
+  EntityList lista;
+  paraCadaElemento(jsonString, [&](const Json& element, const jsondom::WrittenNumbers& numbers) {
+    auto objeto = objRef.classInfo().Create();
+    JsonToObjeto(*objeto, numbers.compact(element), "OBJ");
+    lista.push_back(std::move(objeto));
+  });
+  return lista;
+}
+
+std::unique_ptr<UtilsXE::EntityList> UtilsXE::JsonToListaObjeto(const std::string& /*jsonString*/,
+                                                               const TGenericEntity* /*Item*/,
+                                                               const data::EntityClass* /*classe*/)
+{
+  return nullptr;
 }

@@ -40,3 +40,10 @@ PLAT_DECLARE_EXCEPTION(EConvertError, Exception);
 PLAT_DECLARE_EXCEPTION(EAbort, Exception);
 
 } // namespace plat
+
+namespace plat {
+
+/// A value of another kind than the one a cast asks for ("Invalid class typecast").
+PLAT_DECLARE_EXCEPTION(EInvalidCast, Exception);
+
+} // namespace plat

@@ -308,6 +308,19 @@ int PgResult::columnSize(int column) const
   return (type == PgType::Varchar || type == PgType::Char) && mod >= 4 ? mod - 4 : 0;
 }
 
+int PgResult::columnPrecision(int column) const
+{
+  const int mod = PQfmod(m_result, column);
+  // numeric(p,s) carries ((p << 16) | s) plus the 4-byte header.
+  return columnType(column) == PgType::Numeric && mod >= 4 ? ((mod - 4) >> 16) & 0xFFFF : 0;
+}
+
+int PgResult::columnScale(int column) const
+{
+  const int mod = PQfmod(m_result, column);
+  return columnType(column) == PgType::Numeric && mod >= 4 ? (mod - 4) & 0xFFFF : 0;
+}
+
 int PgResult::findColumn(std::string_view name) const noexcept
 {
   const int n = columnCount();

@@ -79,6 +79,10 @@ public:
   unsigned columnTypeOid(int column) const;
   /// Declared length of a varchar(n) or char(n) column; 0 for other columns.
   int columnSize(int column) const;
+  /// Declared precision and scale of a numeric(p,s) column; both 0 for an
+  /// unconstrained numeric and for other columns.
+  int columnPrecision(int column) const;
+  int columnScale(int column) const;
 
   /// Index of a column by name: an exact match first, else the first name equal
   /// ignoring ASCII case; -1 when there is none.

@@ -7,6 +7,7 @@
 #include "platform/MainThread.h"
 #include "service/uServicoMovipagThread.h"
 #include "service/ucSistemaGerenciamento.h"
+#include "ui/QtControlContainer.h"
 #include "ui/QtDialogs.h"
 #include "ui/QtMainThread.h"
 #include "ui/UiComum.h"
@@ -136,6 +137,7 @@ extern "C" int zelvaro_configurador(int argc, char** argv)
   ui::QtDialogs dialogos(principal);
   plat::setMainThread(&principal);
   plat::setDialogs(&dialogos);
+  ui::instalaCursorOcupado();
 
   // Pauses (between connection attempts, between a worker's cycles) end at
   // once when the window has closed, so that the helper threads finish soon.
@@ -180,6 +182,7 @@ extern "C" int zelvaro_configurador(int argc, char** argv)
   principal.stop();
   UtilsDB::DefineAmbiente(ambienteBanco);
   TSistemaGerenciamento::DefineAmbiente(ambienteSistema);
+  plat::setBusyCursorHook({});
   plat::setDialogs(nullptr);
   plat::setMainThread(nullptr);
   return codigo;

@@ -13,12 +13,24 @@
 
 inline plat::PgConnection connectTo(const testsupport::PgTestDatabase& db)
 {
-  plat::PgConnectOptions o;
-  o.host = db.server().host;
-  o.port = std::to_string(db.server().port);
-  o.dbname = db.name();
-  o.applicationName = "test_data";
-  return plat::PgConnection::connect(o);
+  return db.connect("test_data");
+}
+
+/// The tables of the test entities: the payment table exactly as the service's
+/// worker creates it, and one table for every declared type.
+inline void criaTabelasDeTeste(const testsupport::PgTestDatabase& db)
+{
+  db.exec("CREATE TABLE public.MOVIPAG_PISTA (   mvx_cd_movipag_pista SERIAL,    "
+          "mvx_ds_referencia varchar(100) not null,    mvx_ts_evento TIMESTAMP WITHOUT TIME "
+          "ZONE DEFAULT now() NOT NULL,   mvx_bl_processada boolean default false not null,   "
+          "mvx_js_dados text not null  ) WITHOUT OIDS; ");
+  db.exec("CREATE TABLE teste_tipos (tst_cd_codigo serial, tst_cd_parte integer NOT NULL, "
+          "tst_cd_fk_antes integer, tst_cd_fk_depois integer, tst_cd_grande bigint, "
+          "tst_ds_nome text, tst_ds_senha text, tst_ds_fixo text, "
+          "tst_vl_truncado numeric(18,4), tst_vl_livre float8, tst_vl_moeda numeric(18,4), "
+          "tst_vl_estendido float8, tst_bl_ativo boolean, tst_dt_dia date, tst_tm_hora time, "
+          "tst_ts_evento timestamp, tst_bt_dados bytea, "
+          "PRIMARY KEY (tst_cd_codigo, tst_cd_parte))");
 }
 
 /// The installation root of one test, whose log collects the lines written.
