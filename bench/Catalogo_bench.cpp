@@ -5,23 +5,20 @@
 //    filled) against a bare libpq loop that issues the same statement and
 //    converts every column of every row into a plain vector of values
 //    (integers, floats, Booleans, dates as days, texts). Goal: within 1.5x.
-//  - The configuration of a terminal of 300 keys: the packet statement, its
-//    JSON read and each key given to its property through the hashed name
-//    look-up and the key's setter, against a bare libpq loop that issues the
-//    same statement and reads the packet into a map of key and value. Goal:
-//    within 1.5x.
+//  - TConfigPistaPDVDao::Read of a terminal of 300 keys (the packet statement,
+//    the packet loaded key by key through the hashed property look-up and the
+//    keys' setters) against a bare libpq loop that issues the same statement
+//    and reads the packet into a map of key and value. Goal: within 1.5x.
 //
 // The database: see tests/support/BenchCluster.h (BRANTIX_BENCH_PGPORT, or a
 // throwaway cluster). At the end the ratios are printed.
 //
 //   build/dev/bench/Catalogo_bench
 
-#include "data/ValueConversion.h"
 #include "data/ucConfigPistaPDVDao.h"
 #include "data/ucProdutoDao.h"
 #include "data/ucUtilsSQL.h"
 #include "foundation/ucGlobal.h"
-#include "json_client/JsonDom.h"
 #include "platform/PgConnection.h"
 #include "support/BenchCluster.h"
 #include "support/PgTestDatabase.h"
@@ -198,31 +195,12 @@ void BM_Produtos_Piso(benchmark::State& state)
 
 // --- The terminal's configuration ---------------------------------------------------
 
-// The packet of the terminal given to a new configuration, key by key, through
-// each key's property and setter.
-std::unique_ptr<TConfigPistaPDV> leConfiguracao(TConfigPistaPDVDao& dao)
-{
-  const plat::PgResult r = dao.executaSql(TConfigPistaPDVDao::SqlRead(kPdv), false);
-  const auto pacote = jsondom::parse(r.asText(0, 0));
-  auto config = std::make_unique<TConfigPistaPDV>();
-  const auto& cam = (*pacote)["CAM"];
-  const auto& dad = (*pacote)["DAD"];
-  const auto& cls = TConfigPistaPDV::ClassInfo();
-  for (std::size_t i = 0; i < cam.size(); ++i) {
-    if (const data::PropertyInfo* p = cls.FindProperty(cam[i].get_ref<const std::string&>())) {
-      p->Set(*config, data::ConvertForProperty(*p, data::Variant(dad[i].get<std::string>())));
-    }
-  }
-  config->DerivaFidelidadesDiferentes();
-  return config;
-}
-
 void BM_Configuracao_Servico(benchmark::State& state)
 {
   plat::PgConnection c = plat::PgConnection::connect(opcoes());
   TConfigPistaPDVDao dao(c, false);
   for (auto _ : state) {
-    auto config = leConfiguracao(dao);
+    auto config = dao.Read(kPdv);
     benchmark::DoNotOptimize(config.get());
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));

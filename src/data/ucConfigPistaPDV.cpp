@@ -244,6 +244,19 @@ void TConfigPistaPDV::set_TEMPO_ENVIO_AUTOMATICO_NFCE(const std::int32_t& v_)
   FTEMPO_ENVIO_AUTOMATICO_NFCE = static_cast<std::int32_t>(ms);
 }
 
+std::unique_ptr<TConfigPistaPDV> TConfigPistaPDV::create(const std::string& pJson)
+{
+  auto config = std::make_unique<TConfigPistaPDV>();
+  config->FPermiteVenderCartao = true;
+  config->FPermiteVenderDinheiro = true;
+  config->FDestacaAcrescimoPrecoEspecial = true;
+  config->FDestacaDescontoPrecoEspecial = true;
+  config->FPAY_PERMITE_PAGAMENTO_PARCIAL = "SIM";
+  config->loadPacote(pJson);
+  config->DerivaFidelidadesDiferentes();
+  return config;
+}
+
 bool TConfigPistaPDV::DestacarDescontoAcrescimo(double pdValorProduto, double dPrecoEspecial) const
 {
   return (FDestacaDescontoPrecoEspecial && pdValorProduto > dPrecoEspecial) ||

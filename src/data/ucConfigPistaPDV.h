@@ -523,6 +523,14 @@ class TConfigPistaPDV : public TGenericEntity
   ENTITY_DECLARE(TConfigPistaPDV, TCONFIGPISTAPDV_PROPERTIES)
 
 public:
+  /// A configuration with the defaults (card and cash sales allowed, special
+  /// prices shown as discount and surcharge, PAY_PERMITE_PAGAMENTO_PARCIAL
+  /// "SIM"), then loaded from `pJson` (a CAM/DAD packet, any JSON packet or an
+  /// XML data packet) through the key setters, the values overriding the
+  /// defaults; the working values that depend on two keys are derived once all
+  /// are in. A value a key cannot take raises the loader's error.
+  static std::unique_ptr<TConfigPistaPDV> create(const std::string& pJson);
+
   /// Whether a special price is shown on the receipt as a discount (the
   /// product's price above it, with DestacaDescontoPrecoEspecial) or as a
   /// surcharge (below it, with DestacaAcrescimoPrecoEspecial); never when

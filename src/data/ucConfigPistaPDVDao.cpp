@@ -1,6 +1,7 @@
 #include "data/ucConfigPistaPDVDao.h"
 
 #include "data/ConsultaEscalar.h"
+#include "data/ucPdvDao.h"
 
 const std::vector<std::string>& TConfigPistaPDVDao::GruposConfiguracao()
 {
@@ -43,4 +44,20 @@ std::string TConfigPistaPDVDao::SqlBuscaCodigoPdvBaixaAutomatica()
 std::string TConfigPistaPDVDao::BuscaCodigoPdvBaixaAutomatica()
 {
   return data::PrimeiroTexto(executaSql(SqlBuscaCodigoPdvBaixaAutomatica(), false));
+}
+
+std::unique_ptr<TConfigPistaPDV> TConfigPistaPDVDao::Read(std::int32_t pValue)
+{
+  const std::string pacote = data::PrimeiroTexto(executaSql(SqlRead(pValue), false));
+  if (pacote.empty() || pacote == R"({"CAM":null,"DAD":null})") {
+    return std::make_unique<TConfigPistaPDV>(); // no row: no defaults, no keys
+  }
+  return TConfigPistaPDV::create(pacote);
+}
+
+std::unique_ptr<TConfigPistaPDV> TConfigPistaPDVDao::readReferencia(std::string_view pValue)
+{
+  TPdvDao pdvDao(conexao, false);
+  const auto pdv = pdvDao.ReadReference(std::string(pValue));
+  return Read(pdv->pdv_cd_pdv());
 }

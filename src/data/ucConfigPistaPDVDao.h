@@ -20,6 +20,15 @@ public:
     : TGenericDAO<TConfigPistaPDV>(pConexao, pValorZeroComoNull)
   {}
 
+  /// The configuration of the terminal whose key `idq` is `pValue`: the packet
+  /// of its rows (SqlRead) loaded by TConfigPistaPDV::create; a terminal
+  /// without rows gives the bare object (no defaults, no keys). A value that a
+  /// key cannot take raises the loader's error, and no object is returned.
+  std::unique_ptr<TConfigPistaPDV> Read(std::int32_t pValue);
+  /// The configuration of the terminal whose reference `codpdv` is `pValue`;
+  /// an unknown reference gives the bare object.
+  std::unique_ptr<TConfigPistaPDV> readReferencia(std::string_view pValue);
+
   /// The reference of the first terminal, by reference, whose
   /// TEMPO_ABASTECIMENTO_AUTOMATICO is not "0" (automatic fuelling close
   /// switched on); "" when none.

@@ -76,7 +76,8 @@ public:
                                                 const std::string& pJson);
   /// The same for a registered class given by its name ("TFipe"); raises
   /// plat::Exception when no such class is registered.
-  static std::unique_ptr<TGenericEntity> create(std::string_view nomeClasse, const std::string& pJson);
+  static std::unique_ptr<TGenericEntity> create(std::string_view nomeClasse,
+                                                const std::string& pJson);
 
   /// Fills the properties from a JSON packet of the maker's form: "OBJ" (an
   /// object, or an array of at most one), else "CAM" with "DAD" (names and one
@@ -137,8 +138,8 @@ protected:
   TGenericEntity(const TGenericEntity&) = default;
   TGenericEntity& operator=(const TGenericEntity&) = default;
 
-private:
-  /// What create does after constructing: the XML packet or the JSON packet.
+  /// What create does after constructing: the XML packet or the JSON packet
+  /// (nothing for an empty text). An entity whose create does more calls it.
   void loadPacote(const std::string& pJson);
 };
 

@@ -270,6 +270,36 @@ TEST(TConfigPistaPDV, LoyaltyBlockDoesNotDependOnKeyOrder)
   }
 }
 
+TEST(TConfigPistaPDV, CreateSetsDefaultsThatThePacketOverrides)
+{
+  const auto vazio = TConfigPistaPDV::create("");
+  EXPECT_TRUE(vazio->PermiteVenderCartao());
+  EXPECT_TRUE(vazio->PermiteVenderDinheiro());
+  EXPECT_TRUE(vazio->DestacaAcrescimoPrecoEspecial());
+  EXPECT_TRUE(vazio->DestacaDescontoPrecoEspecial());
+  EXPECT_EQ(vazio->PAY_PERMITE_PAGAMENTO_PARCIAL(), "SIM");
+
+  const auto semFormas = TConfigPistaPDV::create(R"({"CAM":["PDV_TOUCH"],"DAD":["SIM"]})");
+  EXPECT_TRUE(semFormas->PermiteVenderCartao());
+  EXPECT_TRUE(semFormas->ModoTouch());
+  const auto dinheiro = TConfigPistaPDV::create(
+    R"({"CAM":["PDV_TIPO_FORMAS_PGTO_PERMITIDAS","PAY_PERMITE_PAGAMENTO_PARCIAL"],)"
+    R"("DAD":["DINHEIRO","NAO"]})");
+  EXPECT_FALSE(dinheiro->PermiteVenderCartao());
+  EXPECT_TRUE(dinheiro->PermiteVenderDinheiro());
+  EXPECT_EQ(dinheiro->PAY_PERMITE_PAGAMENTO_PARCIAL(), "NAO");
+  const auto tef =
+    TConfigPistaPDV::create(R"({"CAM":["PDV_TIPO_FORMAS_PGTO_PERMITIDAS"],"DAD":["TEF"]})");
+  EXPECT_FALSE(tef->PermiteVenderDinheiro());
+  EXPECT_TRUE(tef->PermiteVenderCartao());
+
+  // Keys in key order: the loyalty block is derived once both are in.
+  const auto fidelidade = TConfigPistaPDV::create(
+    R"({"CAM":["PERMITE_FIDELIDADES_DIFERENTES","PERMITE_FIDELIDADES_PRECO_ESPECIAL"],)"
+    R"("DAD":["SIM","NAO"]})");
+  EXPECT_TRUE(fidelidade->BloquearFidelidadesQuandoTiverPrecoEspecial());
+}
+
 TEST(TConfigPistaPDV, ReceiptDetail)
 {
   TConfigPistaPDV c;
@@ -337,6 +367,64 @@ TEST_F(ConfigPistaDb, EveryGroupIsRead)
     conn.exec("insert into configpista values ('008', '" + g + "', 'K_" + g + "', 'v', 'p')");
   }
   EXPECT_EQ(pacote(8)["CAM"].size(), 32u);
+}
+
+TEST_F(ConfigPistaDb, ReadLoadsTheTerminalsKeys)
+{
+  conn.exec(R"(insert into configpista values
+    ('007', 'PDV', 'PDV_TOUCH', 'SIM ', 'NAO'),
+    ('007', 'PDV', 'PDV_CAIXA_AS_CEGAS', 'SIM ', 'NAO'),
+    ('007', 'PDV', 'PDV_QTDE_ABAST_CUPOM', '', '0'),
+    ('007', 'NFCE', 'TEMPO_ENVIO_AUTOMATICO_NFCE', '2', NULL),
+    ('007', 'PDV', 'PDV', '7', NULL),
+    ('007', 'PDV', 'PDV_TIPO_FORMAS_PGTO_PERMITIDAS', 'DINHEIRO', NULL),
+    ('007', 'PDV', 'CENTRO_CUSTO', NULL, NULL),
+    ('007', 'PDV', 'CHAVE_DESCONHECIDA', 'x', NULL),
+    ('007', 'PDV', 'PERMITE_FIDELIDADES_DIFERENTES', 'SIM', NULL),
+    ('007', 'PDV', 'PERMITE_FIDELIDADES_PRECO_ESPECIAL', 'NAO', NULL),
+    ('008', 'PDV', 'PDV_TOUCH', 'NAO', 'NAO'))");
+  TConfigPistaPDVDao dao(conn, false);
+  const auto c = dao.Read(7);
+  EXPECT_FALSE(c->ModoTouch()); // compared untrimmed
+  EXPECT_EQ(c->PDV_TOUCH(), "SIM ");
+  EXPECT_TRUE(c->CaixaAsCegas());
+  EXPECT_EQ(c->NumeroAbastCupom(), 9999);
+  EXPECT_EQ(c->TEMPO_ENVIO_AUTOMATICO_NFCE(), 120000);
+  EXPECT_EQ(c->PDV(), 7);
+  EXPECT_FALSE(c->PermiteVenderCartao());
+  EXPECT_TRUE(c->PermiteVenderDinheiro());
+  EXPECT_EQ(c->CENTRO_CUSTO(), ""); // both values null: as if absent, never "null"
+  EXPECT_EQ(c->PAY_PERMITE_PAGAMENTO_PARCIAL(), "SIM");
+  EXPECT_TRUE(c->BloquearFidelidadesQuandoTiverPrecoEspecial());
+
+  EXPECT_EQ(dao.readReferencia("008")->PDV_TOUCH(), "NAO");
+  // A terminal without rows, or no terminal: the bare object, no defaults.
+  for (const auto& nenhum : { dao.Read(9), dao.readReferencia("999") }) {
+    EXPECT_FALSE(nenhum->PermiteVenderCartao());
+    EXPECT_FALSE(nenhum->DestacaDescontoPrecoEspecial());
+    EXPECT_EQ(nenhum->PAY_PERMITE_PAGAMENTO_PARCIAL(), "");
+  }
+}
+
+TEST_F(ConfigPistaDb, AValueAKeyCannotTakeFailsTheRead)
+{
+  TConfigPistaPDVDao dao(conn, false);
+  for (const char* ruim : { "abc", "" }) {
+    conn.exec("delete from configpista");
+    conn.exec(std::string("insert into configpista values ('007', 'PDV', 'PDV', '") + ruim +
+              "', '" + ruim + "')");
+    try {
+      dao.Read(7);
+      FAIL() << "read with PDV = '" << ruim << "'";
+    } catch (const plat::Exception& e) {
+      EXPECT_NE(std::string(e.what()).find("\"PDV\""), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(std::string("Valor: ") + ruim), std::string::npos)
+        << e.what();
+    }
+  }
+  conn.exec("delete from configpista; insert into configpista values "
+            "('007', 'NFCE', 'TEMPO_ENVIO_AUTOMATICO_NFCE', '35792', NULL)");
+  EXPECT_THROW(dao.Read(7), plat::Exception);
 }
 
 TEST_F(ConfigPistaDb, FirstTerminalWithAutomaticClose)

@@ -2,6 +2,7 @@
 
 #include "DataTestSupport.h"
 #include "data/ucToken.h"
+#include "platform/DateTime.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,19 @@ TEST(TToken, PropertiesAndJson)
   EXPECT_EQ(t.ToJson(),
             R"({"OPERADORCODIGO":"00010","TOK_CD_PDV":3,"ISPDVESPELHO":true,)"
             R"("ISCLICODNOVO":false})");
+}
+
+TEST(TToken, LoadsItsPacketAsEveryEntity)
+{
+  const auto t = TGenericEntity::create<TToken>(
+    R"({"OBJ":{"operadorcodigo":"00010","TOK_CD_PDV":3,"isPdvEspelho":true,"Data":"07/03/2025"}})");
+  EXPECT_EQ(t->OperadorCodigo(), "00010");
+  EXPECT_EQ(t->TOK_CD_PDV(), 3);
+  EXPECT_TRUE(t->isPdvEspelho());
+  EXPECT_EQ(t->Data().value, plat::encodeDateTime({ 2025, 3, 7, 0, 0, 0, 0 }));
+  const auto c = TGenericEntity::create<TToken>(R"({"CAM":["PDV","Turno"],"DAD":["001","2"]})");
+  EXPECT_EQ(c->PDV(), "001");
+  EXPECT_EQ(c->Turno(), "2");
 }
 
 } // namespace
