@@ -186,6 +186,11 @@ std::string TFuncionarioDao::getNomeMesa(std::int32_t pCdMesa)
   return data::PrimeiroTexto(executaSql(SqlGetNomeMesa(pCdMesa), false));
 }
 
+std::string TFuncionarioDao::ListaFuncionario()
+{
+  return ConsultarSql(SqlListaFuncionario(), false, false);
+}
+
 plat::PgResult TFuncionarioDao::Consultar()
 {
   return executaSql(SqlConsultar(), false);

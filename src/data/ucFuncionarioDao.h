@@ -51,6 +51,9 @@ public:
   std::string getNomeMesa(std::int32_t pCdMesa);
   /// Active employees (key, registration number, name) by registration number.
   plat::PgResult Consultar();
+  /// The XML data packet of the active employees' names, registration numbers
+  /// and keys, by name.
+  std::string ListaFuncionario();
   /// The key of the employee with that registration number (and password,
   /// unless `pbLoginSemSenha`); 0 when none.
   std::int32_t efetuaLogin(std::string_view matricula,

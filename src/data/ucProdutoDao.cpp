@@ -2,7 +2,10 @@
 
 #include "data/ConsultaEscalar.h"
 #include "data/ValueConversion.h"
+#include "data/ucUtilsXE.h"
 #include "foundation/ucGlobal.h"
+#include "platform/ClientDataSet.h"
+#include "platform/DeploymentSettings.h"
 #include "platform/FormatSettings.h"
 #include "platform/Paths.h"
 
@@ -740,12 +743,100 @@ void TProdutoDao::atualizarPrecoProduto(double prValor, std::string_view CodigoP
 void TProdutoDao::CriarPastaImagens()
 {
   for (const char* pasta : { "C:\\BRANTIX\\IMAGENS\\", "C:\\BRANTIX\\IMAGENS\\Reduzida/" }) {
+    const std::string caminho = plat::brantixPath(pasta);
     std::error_code erro;
-    std::filesystem::create_directory(plat::brantixPath(pasta), erro);
+    std::filesystem::create_directory(caminho, erro);
+    if (!std::filesystem::is_directory(caminho, erro)) {
+      throw plat::Exception("Pasta de imagens não pôde ser criada: " + caminho);
+    }
   }
 }
 
 // --- Listings through the dataset members -------------------------------------------------
+
+namespace {
+
+// The value of a key of the parameter packet as text; "" when it is missing.
+std::string parametro(const std::string& psParametro, const std::string& chave)
+{
+  return plat::VarToStr(UtilsXE::getCampoJson(psParametro, chave));
+}
+
+} // namespace
+
+std::string TProdutoDao::ConsultarTabela(const std::string& psParametro)
+{
+  return ConsultarSql(
+    SqlConsultarTabela(parametro(psParametro, "FiltroSQL"), parametro(psParametro, "CdEstoque")),
+    false,
+    false);
+}
+
+std::string TProdutoDao::ConsultarListaProdutos(const std::string& psParametro)
+{
+  const std::int32_t abastecimento =
+    data::StrToIntDef(parametro(psParametro, "CodigoAbastecimento"), 0);
+  return ConsultarSql(SqlConsultarListaProdutos(parametro(psParametro, "CdEstoque"),
+                                                parametro(psParametro, "CodigoGrupo"),
+                                                parametro(psParametro, "CodigoProduto"),
+                                                parametro(psParametro, "CodigoSubGrupo"),
+                                                abastecimento),
+                      false,
+                      false);
+}
+
+std::string TProdutoDao::ConsultarListaGrupos(const std::string& /*psParametro*/)
+{
+  return ConsultarSql(SqlConsultarListaGrupos(), false, false);
+}
+
+std::string TProdutoDao::ConsultarListaSubGrupos(const std::string& psParametro)
+{
+  return ConsultarSql(SqlConsultarListaSubGrupos(psParametro), false, false);
+}
+
+std::string TProdutoDao::ConsultaDadosProduto(std::string_view psFiltro)
+{
+  return ConsultarSql(SqlConsultaDadosProduto(psFiltro), false, false);
+}
+
+void TProdutoDao::consultarPrecosTabelaPreco(plat::ClientDataSet& pCds)
+{
+  pCds.setXMLData(ConsultarSql(SqlConsultarPrecosTabelaPreco(), false, false));
+}
+
+std::string TProdutoDao::EnderecoImagens()
+{
+  if (ExisteParametro("DEBUG")) {
+    return LerIpIni("URL_RETARGUARDA", "http://localhost:8080", false);
+  }
+  return plat::DeploymentSettings::load().urlImagens;
+}
+
+void TProdutoDao::ConsultaImagem()
+{
+  ConsultaImagem(IsConectadoInternet());
+}
+
+void TProdutoDao::ConsultaImagem(bool conectado)
+{
+  try {
+    // Where the images would come from; which to fetch, and the fetch, are not
+    // settled, so nothing is downloaded yet.
+    [[maybe_unused]] const std::string endereco = EnderecoImagens();
+    if (conectado) {
+      CriarPastaImagens();
+      plat::ClientDataSet imagens;
+      imagens.FieldDefs().Add("img_ds_chave_pdv", plat::FieldType::String, 100);
+      imagens.FieldDefs().Add("img_cd_imagem", plat::FieldType::Integer);
+      imagens.FieldDefs().Add("img_cd_rede", plat::FieldType::Integer);
+      imagens.CreateDataSet();
+      imagens.Open();
+    }
+  } catch (const std::exception& e) {
+    GravaLogErro("ConsultaImagem: " + std::string(plat::exceptionClassName(e)) + " - " + e.what());
+  }
+}
 
 std::string TProdutoDao::SqlConsultarListaProdutos(std::string_view CdEstoque,
                                                    std::string_view CodigoGrupo,

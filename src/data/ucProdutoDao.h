@@ -211,7 +211,8 @@ public:
   /// Sets the sale price of a product (bound values).
   void atualizarPrecoProduto(double prValor, std::string_view CodigoProduto);
   /// Creates <root>/IMAGENS/ when missing, then <root>/IMAGENS/Reduzida/ (one
-  /// level each; a failure is ignored, as the folders are only a cache).
+  /// level each); raises plat::Exception naming a folder that is still missing
+  /// afterwards.
   static void CriarPastaImagens();
 
   static std::string SqlInsumosDoKit(std::string_view psReferencia);
@@ -224,6 +225,35 @@ public:
   static std::string SqlAtualizarPrecoProduto();
 
   // --- Listings through the dataset members -----------------------------------------
+
+  /// Stock listing of the active products with a price; `psParametro` is JSON
+  /// with "FiltroSQL" (a condition of trusted code, see SqlConsultarTabela)
+  /// and "CdEstoque". The data packet of the rows.
+  std::string ConsultarTabela(const std::string& psParametro);
+  /// Touch-screen list; `psParametro` is JSON with "CdEstoque", "CodigoGrupo",
+  /// "CodigoProduto", "CodigoSubGrupo" and "CodigoAbastecimento" (a missing
+  /// key gives ""; the fuelling code 0 when it is no integer). The data packet.
+  std::string ConsultarListaProdutos(const std::string& psParametro);
+  /// The product groups with an active touch-screen product or kit with a
+  /// price; `psParametro` is not read. The data packet.
+  std::string ConsultarListaGrupos(const std::string& psParametro);
+  /// Subgroups ("g3": of group 3; "12": of subgroup 12). The data packet.
+  std::string ConsultarListaSubGrupos(const std::string& psParametro);
+  /// The data packet of " SELECT * FROM TProduto " + `psFiltro` (checked as
+  /// FiltroSQL is).
+  std::string ConsultaDadosProduto(std::string_view psFiltro);
+  /// Sets `pCds` to the active products of group "001" with their prices.
+  void consultarPrecosTabelaPreco(plat::ClientDataSet& pCds);
+  /// Prepares the product-image folders and an empty image dataset when the
+  /// computer is online; the download itself is not performed. Nothing is
+  /// raised: a failure is logged ("ERRO->ConsultaImagem: ...").
+  static void ConsultaImagem();
+  /// The same with the online state given.
+  static void ConsultaImagem(bool conectado);
+  /// The address of the product images: [SERVICOS] URL_IMAGENS of the
+  /// deployment settings, or with the argument DEBUG the local back office
+  /// (Ip.ini URL_RETARGUARDA, "http://localhost:8080" by default).
+  static std::string EnderecoImagens();
 
   /// Touch-screen list; the fuelling code gives the price of that fuelling.
   static std::string SqlConsultarListaProdutos(std::string_view CdEstoque,

@@ -881,6 +881,41 @@ std::string TVendaDao::SqlConsultaSAT(std::string_view pStatus,
   return sql + " ORDER BY VEN_TS_VENDA ";
 }
 
+std::string TVendaDao::RetornaPagamentoPrazosCliente(std::string_view codigo)
+{
+  const std::string sql = SqlRetornaPagamentoPrazosCliente(codigo);
+  GravaLog(sql);
+  return ConsultarSql(sql, false, true);
+}
+
+std::unique_ptr<plat::ClientDataSet> TVendaDao::ConsultaRPS(std::string_view pStatus,
+                                                            std::string_view psNota,
+                                                            std::string_view psCliente,
+                                                            std::string_view psSerie,
+                                                            std::string_view psOperador,
+                                                            plat::TDateTime pdtDataIni,
+                                                            plat::TDateTime pdtDataFim)
+{
+  const std::string sql =
+    SqlConsultaRPS(pStatus, psNota, psCliente, psSerie, psOperador, pdtDataIni, pdtDataFim);
+  SalvaArquivoDebug({}, "ConsultaRPS", sql);
+  return CriaCdsSql(sql);
+}
+
+std::unique_ptr<plat::ClientDataSet> TVendaDao::ConsultaSAT(std::string_view pStatus,
+                                                            std::string_view psNota,
+                                                            std::string_view psCliente,
+                                                            std::string_view psSerie,
+                                                            std::string_view psOperador,
+                                                            plat::TDateTime pdtDataIni,
+                                                            plat::TDateTime pdtDataFim)
+{
+  const std::string sql =
+    SqlConsultaSAT(pStatus, psNota, psCliente, psSerie, psOperador, pdtDataIni, pdtDataFim);
+  SalvaArquivoDebug({}, "ConsultaSAT", sql);
+  return CriaCdsSql(sql);
+}
+
 std::optional<plat::PgResult> TVendaDao::ConsultaNFENaoProcessadas()
 {
   return std::nullopt;

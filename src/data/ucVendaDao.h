@@ -235,6 +235,25 @@ public:
                                     std::string_view psOperador,
                                     plat::TDateTime pdtDataIni,
                                     plat::TDateTime pdtDataFim);
+  /// The customer's payment terms with their card types as a data packet
+  /// (the text is written to the log first).
+  std::string RetornaPagamentoPrazosCliente(std::string_view codigo);
+  /// The service invoices of SqlConsultaRPS as a client dataset.
+  std::unique_ptr<plat::ClientDataSet> ConsultaRPS(std::string_view pStatus,
+                                                   std::string_view psNota,
+                                                   std::string_view psCliente,
+                                                   std::string_view psSerie,
+                                                   std::string_view psOperador,
+                                                   plat::TDateTime pdtDataIni,
+                                                   plat::TDateTime pdtDataFim);
+  /// The fiscal coupons of SqlConsultaSAT as a client dataset.
+  std::unique_ptr<plat::ClientDataSet> ConsultaSAT(std::string_view pStatus,
+                                                   std::string_view psNota,
+                                                   std::string_view psCliente,
+                                                   std::string_view psSerie,
+                                                   std::string_view psOperador,
+                                                   plat::TDateTime pdtDataIni,
+                                                   plat::TDateTime pdtDataFim);
   /// Runs nothing: there is no query to return.
   std::optional<plat::PgResult> ConsultaNFENaoProcessadas();
 };

@@ -9,6 +9,7 @@
 #include "data/ValueConversion.h"
 #include "data/ucGenericDao.h"
 #include "foundation/ucGlobal.h"
+#include "platform/ClientDataSet.h"
 #include "platform/CommandLine.h"
 #include "platform/DateTime.h"
 #include "support/PgRows.h"
@@ -53,6 +54,18 @@ namespace catalogo {
 inline double dia(int y, int m, int d, int h = 0, int n = 0, int s = 0)
 {
   return plat::encodeDateTime({ y, m, d, h, n, s, 0 });
+}
+
+// The records of a data packet: the values of one field, in record order.
+inline std::vector<std::string> valoresDoPacote(const std::string& xml, std::string_view campo)
+{
+  plat::ClientDataSet cds;
+  cds.setXMLData(xml);
+  std::vector<std::string> valores;
+  for (cds.First(); !cds.Eof(); cds.Next()) {
+    valores.push_back(cds.FieldByName(campo).AsString());
+  }
+  return valores;
 }
 
 /// True when the property maps a key column of its class.

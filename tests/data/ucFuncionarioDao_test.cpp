@@ -147,6 +147,15 @@ TEST_F(FuncionarioDb, LoginTermsAndTables)
   EXPECT_EQ(lista.rowCount(), 4);
 }
 
+TEST_F(FuncionarioDb, ListOfActiveEmployeesAsAPacket)
+{
+  TFuncionarioDao dao(conn, false);
+  const std::string pacote = dao.ListaFuncionario();
+  EXPECT_EQ(catalogo::valoresDoPacote(pacote, "nome"),
+            (std::vector<std::string>{ "ANA PAULA SOUZA", "CARLOS", "DIANA", "JOÃO BATISTA" }));
+  EXPECT_EQ(catalogo::valoresDoPacote(pacote, "fun_cd_funcionario").front(), "2");
+}
+
 TEST(TFuncionarioDao, Texts)
 {
   EXPECT_EQ(TFuncionarioDao::SqlEfetuaLogin("0'1", "p", false),

@@ -5,8 +5,10 @@
 #include "CatalogoTestSupport.h"
 #include "data/ucProdutoDao.h"
 #include "platform/Exception.h"
+#include "platform/Paths.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -436,6 +438,57 @@ TEST_F(ProdutoDaoDb, ListingTextsRunOnTheTables)
             3);
 }
 
+TEST_F(ProdutoDaoDb, ListingsAsPackets)
+{
+  TProdutoDao dao(conn, false);
+  EXPECT_EQ(
+    catalogo::valoresDoPacote(
+      dao.ConsultarListaProdutos(R"({"CdEstoque":"1","CodigoGrupo":"002"})"), "pro_ds_referencia"),
+    (std::vector<std::string>{ "00010", "00011" }));
+  const std::string abastecimento = dao.ConsultarListaProdutos(
+    R"({"CdEstoque":1,"CodigoProduto":"00001","CodigoAbastecimento":1})");
+  EXPECT_EQ(catalogo::valoresDoPacote(abastecimento, "pun_vl_preco_venda"),
+            (std::vector<std::string>{ "6,19" }));
+  EXPECT_EQ(catalogo::valoresDoPacote(
+              dao.ConsultarListaProdutos(R"({"CdEstoque":"1","CodigoAbastecimento":"x"})"),
+              "codigoabastecimento"),
+            (std::vector<std::string>{ "0", "0", "0" }));
+
+  EXPECT_EQ(catalogo::valoresDoPacote(
+              dao.ConsultarTabela(R"({"FiltroSQL":"produtos.codgru = '002'","CdEstoque":"1"})"),
+              "pro_ds_referencia"),
+            (std::vector<std::string>{ "00010", "00011" }));
+  EXPECT_EQ(
+    catalogo::valoresDoPacote(dao.ConsultarTabela(R"({"CdEstoque":"1"})"), "pro_ds_referencia")
+      .size(),
+    7u);
+  EXPECT_THROW(dao.ConsultarTabela(R"({"FiltroSQL":"1=1; delete from produtos","CdEstoque":"1"})"),
+               plat::EConvertError);
+  EXPECT_EQ(scalar("select count(*) from produtos"), "8");
+
+  EXPECT_EQ(catalogo::valoresDoPacote(dao.ConsultarListaGrupos("ignorado"), "gru_ds_grupo"),
+            (std::vector<std::string>{ "LUBRIFICANTES", "KITS" }));
+  EXPECT_EQ(catalogo::valoresDoPacote(dao.ConsultarListaSubGrupos("g2"), "gru_ds_grupo"),
+            (std::vector<std::string>{ "OLEOS" }));
+  EXPECT_EQ(catalogo::valoresDoPacote(dao.ConsultarListaSubGrupos("10"), "gru_ds_grupo"),
+            (std::vector<std::string>{ "SINTETICOS" }));
+  EXPECT_EQ(
+    catalogo::valoresDoPacote(dao.ConsultaDadosProduto("where produtos.codgru = '003'"), "codpro"),
+    (std::vector<std::string>{ "00020", "00021" }));
+  EXPECT_THROW(dao.ConsultaDadosProduto("where 1=1 -- todos"), plat::EConvertError);
+
+  plat::ClientDataSet precos;
+  dao.consultarPrecosTabelaPreco(precos);
+  ASSERT_EQ(precos.RecordCount(), 3);
+  std::vector<std::string> codigos;
+  for (precos.First(); !precos.Eof(); precos.Next()) {
+    EXPECT_EQ(precos.FieldByName("selecao").AsString(), "N");
+    codigos.push_back(precos.FieldByName("codpro").AsString());
+  }
+  std::sort(codigos.begin(), codigos.end()); // ordered by the selection flag only
+  EXPECT_EQ(codigos, (std::vector<std::string>{ "00001", "00002", "00003" }));
+}
+
 TEST(TProdutoDao, ImageFoldersUnderTheRoot)
 {
   testsupport::ScopedRoot root;
@@ -443,6 +496,39 @@ TEST(TProdutoDao, ImageFoldersUnderTheRoot)
   EXPECT_TRUE(std::filesystem::is_directory(root.file("IMAGENS/Reduzida")));
   TProdutoDao::CriarPastaImagens(); // already there
   EXPECT_TRUE(std::filesystem::is_directory(root.file("IMAGENS")));
+}
+
+TEST(TProdutoDao, ImageAddressComesFromTheDeploymentSettings)
+{
+  testsupport::ScopedRoot root;
+  plat::setArguments(std::vector<std::string>{});
+  EXPECT_EQ(TProdutoDao::EnderecoImagens(), "");
+  root.write("Conf/Implantacao.ini", "[SERVICOS]\r\nURL_IMAGENS=https://imagens.example/\r\n");
+  EXPECT_EQ(TProdutoDao::EnderecoImagens(), "https://imagens.example/");
+  plat::setArguments(std::vector<std::string>{ "DEBUG" });
+  EXPECT_EQ(TProdutoDao::EnderecoImagens(), "http://localhost:8080");
+  plat::setArguments(std::vector<std::string>{});
+}
+
+TEST(TProdutoDao, ImagesArePreparedOnlineAndAFailureIsLogged)
+{
+  LogCapture log;
+  const std::string raiz = plat::brantixPath("C:\\BRANTIX");
+  TProdutoDao::ConsultaImagem(false);
+  EXPECT_FALSE(std::filesystem::exists(raiz + "/IMAGENS"));
+  TProdutoDao::ConsultaImagem(true);
+  EXPECT_TRUE(std::filesystem::is_directory(raiz + "/IMAGENS/Reduzida"));
+  EXPECT_EQ(log.text().find("ERRO->"), std::string::npos);
+
+  // A file where the folder should be: the failure is logged, nothing raised.
+  std::filesystem::remove_all(raiz + "/IMAGENS");
+  std::ofstream(raiz + "/IMAGENS") << "x";
+  EXPECT_NO_THROW(TProdutoDao::ConsultaImagem(true));
+  EXPECT_NE(log.text().find("ERRO->ConsultaImagem: Exception - Pasta de imagens nao pode ser "
+                            "criada"),
+            std::string::npos)
+    << log.text();
+  EXPECT_THROW(TProdutoDao::CriarPastaImagens(), plat::Exception);
 }
 
 } // namespace

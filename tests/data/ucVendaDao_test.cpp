@@ -519,6 +519,29 @@ TEST_F(VendaDaoDb, HostileTextsChangeNoStatement)
             "0");
 }
 
+TEST_F(VendaDaoDb, ScreenListingsAsPacketsAndDatasets)
+{
+  TVendaDao dao(conn, false);
+  const std::string pacote = dao.RetornaPagamentoPrazosCliente("000002");
+  EXPECT_EQ(catalogo::valoresDoPacote(pacote, "pra_ds_tipo_cartao"),
+            (std::vector<std::string>{ "T", "C", "D", "V", "L", "P", "T", "T" }));
+  EXPECT_EQ(catalogo::valoresDoPacote(pacote, "pra_ds_referencia").back(), "003");
+  EXPECT_NE(log.text().find("SELECT CLIENTES_PRAZO.CODPRA as pra_ds_referencia"),
+            std::string::npos);
+  EXPECT_TRUE(
+    catalogo::valoresDoPacote(dao.RetornaPagamentoPrazosCliente("' or ''='"), "pra_ds_referencia")
+      .empty());
+
+  const auto rps = dao.ConsultaRPS("C", "13", "consumidor", "001", "00002", {}, {});
+  ASSERT_EQ(rps->RecordCount(), 1);
+  EXPECT_EQ(rps->FieldByName("codi").AsString(), "V3");
+  EXPECT_EQ(dao.ConsultaRPS("A", "", "", "", "", {}, {})->RecordCount(), 0);
+  const auto sat = dao.ConsultaSAT("A", "", "", "", "", {}, {});
+  ASSERT_EQ(sat->RecordCount(), 1);
+  EXPECT_EQ(sat->FieldByName("sat_cd_numero").AsString(), "321");
+  EXPECT_EQ(dao.ConsultaSAT("N", "", "", "", "", {}, {})->RecordCount(), 0);
+}
+
 TEST_F(VendaDaoDb, ListingTextsRunOnTheTables)
 {
   // Rows of the payment terms: one per card type for the card term, once
