@@ -2,6 +2,7 @@
 
 #include "data/ValueConversion.h"
 #include "foundation/ucGlobal.h"
+#include "foundation/ucUtilsJson.h"
 #include "json_client/JsonDom.h"
 
 void TVenda::set_OperadorVendaAtual(const std::string& v_)
@@ -37,14 +38,13 @@ std::string TVenda::getClientePreco() const
 
 void TVenda::setMesa(int pMesa)
 {
-  jsondom::Json mesas = jsondom::Json::array();
-  if (!Fven_js_mesas.empty()) {
-    auto lido = jsondom::parse(Fven_js_mesas);
-    if (!lido || !lido->is_array()) {
-      throw plat::EConvertError("ven_js_mesas não é uma lista JSON: " + Fven_js_mesas);
-    }
-    mesas = std::move(*lido);
+  std::unique_ptr<jsondom::Json> mesas = Fven_js_mesas.empty()
+                                           ? std::make_unique<jsondom::Json>(jsondom::Json::array())
+                                           : UtilsJson::newJsonArray(Fven_js_mesas);
+  if (!mesas) {
+    // Appending to text that is no list would lose it.
+    throw plat::EConvertError("ven_js_mesas não é uma lista JSON: " + Fven_js_mesas);
   }
-  mesas.push_back(pMesa);
-  set_ven_js_mesas(jsondom::compact(mesas));
+  mesas->push_back(pMesa);
+  set_ven_js_mesas(jsondom::compact(*mesas));
 }
