@@ -79,11 +79,13 @@ plat::PgConnection conectarLegado()
 
 void preparaBancos()
 {
-  // Up to date: the station template, the tables the sequence checks read, the registry
-  // made once by the versioned runner over the current list.
+  // Up to date: the station template (whose catalogue may hold the sales already), the
+  // tables the sequence checks read, the registry made once by the versioned runner over
+  // the current list.
   g_emDia = std::make_unique<testsupport::PgTestDatabase>("bench_acerta_emdia");
   g_emDia->exec(
-    "CREATE TABLE pedido (codi varchar(8) PRIMARY KEY); CREATE SEQUENCE pedido_codi_seq; "
+    "CREATE TABLE IF NOT EXISTS pedido (codi varchar(8) PRIMARY KEY); "
+    "CREATE SEQUENCE IF NOT EXISTS pedido_codi_seq; "
     "INSERT INTO pedido SELECT lpad(g::text, 8, '0') FROM generate_series(1, 1000) g; "
     "SELECT setval('pedido_codi_seq', 5000); "
     "CREATE TABLE venda_motorista (vmo_cd_venda_motorista serial PRIMARY KEY); "

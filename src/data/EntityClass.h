@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class TGenericEntity;
@@ -28,15 +29,19 @@ struct PropertyInfo
   /// Reads the field directly.
   PropertyValue (*Get)(const TGenericEntity& entity);
   /// Runs the property's setter (so setters with side effects run). The value
-  /// must hold the property's storage type (see convertForProperty()).
+  /// must hold the property's storage type (see convertForProperty()). A
+  /// read-only property's setter throws plat::Exception.
   void (*Set)(TGenericEntity& entity, const PropertyValue& value);
+  /// False for a read-only property whose getter computes its value.
+  bool Writable;
 
   DeclaredType declared() const { return declaredType(TypeName); }
   bool has(AttributeKind kind) const;
   /// The first attribute of that kind, nullptr when none.
   const TAttribute* first(AttributeKind kind) const;
-  /// The property's value is empty in the sense of the mapping: only a byte
-  /// array of length 0 is (numbers, texts, dates and Booleans never are).
+  /// The property's value is empty in the sense of the mapping: a byte array
+  /// of length 0 and an unset object reference are (numbers, texts, dates and
+  /// Booleans never are).
   bool isEmptyValue(const TGenericEntity& entity) const;
 };
 
@@ -44,6 +49,12 @@ struct PropertyInfo
 /// registry know of it.
 struct EntityClass
 {
+  EntityClass(std::string className,
+              std::string unitName,
+              std::vector<TAttribute> attributes,
+              std::vector<PropertyInfo> properties,
+              std::unique_ptr<TGenericEntity> (*create)());
+
   std::string ClassName; ///< "TEmpresa"
   std::string UnitName;  ///< "ucEmpresa": "uc" + the class name without its first letter
   std::vector<TAttribute> Attributes;   ///< class attributes in declaration order
@@ -57,11 +68,23 @@ struct EntityClass
   const TAttribute* first(AttributeKind kind) const;
   /// The Name of the first class attribute of that kind, "" when none.
   std::string firstName(AttributeKind kind) const;
-  /// A property by name, compared without regard to ASCII case.
+  /// A property by name, compared without regard to ASCII case: one hashed
+  /// look-up, however many properties the class has (a copy whose
+  /// Properties were changed afterwards falls back to scanning them).
   const PropertyInfo* FindProperty(std::string_view name) const;
+
+private:
+  /// Property index by the name in lower case, valid for the Properties of
+  /// the constructor (whose storage m_indexadas records; a copy scans).
+  std::unordered_map<std::string, std::size_t> m_porNome;
+  const PropertyInfo* m_indexadas = nullptr;
 };
 
 /// "uc" + the class name without its first letter: the unit of an entity.
 std::string unitNameOf(std::string_view className);
+
+/// Throws plat::Exception "Property <name> is read-only": what writing a
+/// computed property does.
+[[noreturn]] void propriedadeSomenteLeitura(std::string_view name);
 
 } // namespace data

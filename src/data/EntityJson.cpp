@@ -55,10 +55,15 @@ Json MarshalEntity(const TGenericEntity& entity)
       default:
         break;
     }
+    if (prop.Kind == TypeKind::Object) {
+      continue; // an object reference is no value
+    }
     std::visit(
       [&](const auto& v) {
         using V = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<V, TBytes>) {
+        if constexpr (std::is_same_v<V, TObjectRef>) {
+          // left out above
+        } else if constexpr (std::is_same_v<V, TBytes>) {
           item = plat::encodeBase64(v, plat::Base64Lines::None);
         } else if constexpr (std::is_same_v<V, plat::TDate> || std::is_same_v<V, plat::TTime> ||
                              std::is_same_v<V, plat::TDateTime>) {
@@ -86,6 +91,9 @@ void FillPropertyFromJson(const PropertyInfo& prop,
                           const Json& value,
                           const std::string& text)
 {
+  if (!prop.Writable) {
+    return; // a computed property takes nothing
+  }
   const DeclaredType declared = prop.declared();
   switch (declared) {
     case DeclaredType::TDateTime:
@@ -150,6 +158,8 @@ void FillPropertyFromJson(const PropertyInfo& prop,
         return;
       }
       break;
+    case TypeKind::Object:
+      return; // an object is not loaded
   }
   throw plat::Exception("Tipo não suportado");
 }

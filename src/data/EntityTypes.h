@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -25,9 +26,20 @@ enum class TypeKind
   Text,        ///< UTF-8 text
   Enumeration, ///< Boolean
   Bytes,       ///< dynamic array of bytes
+  Object,      ///< a reference to an object, not a value
 };
 
 using TBytes = std::vector<std::uint8_t>;
+
+/// An object that a property refers to instead of holding a value (a blob
+/// field of the data-access layer, say). Statements leave such a property out
+/// while it is unset, refuse it when set, and rows never fill it.
+class TObjeto
+{
+public:
+  virtual ~TObjeto() = default;
+};
+using TObjectRef = std::shared_ptr<TObjeto>;
 
 /// The value of one property, in the storage of its declared type.
 using PropertyValue = std::variant<std::int32_t,
@@ -38,7 +50,8 @@ using PropertyValue = std::variant<std::int32_t,
                                    plat::TDate,
                                    plat::TTime,
                                    plat::TDateTime,
-                                   TBytes>;
+                                   TBytes,
+                                   TObjectRef>;
 
 /// Declared types: the first argument of an entry of an entity's property
 /// list. `name` is the declared type name that steers the value rules,
@@ -105,6 +118,11 @@ struct TDateTime : Plain<plat::TDateTime, TypeKind::Float>
 struct Bytes : Plain<TBytes, TypeKind::Bytes>
 {
   static constexpr std::string_view typeName = "TBytes";
+};
+/// A reference to a blob field object.
+struct BlobField : Plain<TObjectRef, TypeKind::Object>
+{
+  static constexpr std::string_view typeName = "TBlobField";
 };
 
 } // namespace entity_type

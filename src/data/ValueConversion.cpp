@@ -33,6 +33,8 @@ const char* targetTypeName(const PropertyInfo& prop)
       return "Boolean";
     case TypeKind::Bytes:
       return "Array of Byte";
+    case TypeKind::Object:
+      return "Object";
   }
   return "Unknown";
 }
@@ -76,6 +78,8 @@ std::string PropertyValueToText(const PropertyInfo& prop, const PropertyValue& v
         return v ? "True" : "False";
       } else if constexpr (std::is_same_v<V, TBytes>) {
         return std::string(v.begin(), v.end());
+      } else if constexpr (std::is_same_v<V, TObjectRef>) {
+        return std::string();
       } else {
         return FormatDataHora(v.value);
       }
@@ -108,6 +112,8 @@ PropertyValue ZeroValue(const PropertyInfo& prop)
       return false;
     case TypeKind::Bytes:
       return TBytes();
+    case TypeKind::Object:
+      return TObjectRef();
   }
   return std::int32_t{ 0 };
 }
@@ -225,6 +231,8 @@ PropertyValue ConvertForProperty(const PropertyInfo& prop, const Variant& value)
       if (const auto* b = std::get_if<TBytes>(&value)) {
         return *b;
       }
+      castError(value, prop);
+    case TypeKind::Object:
       castError(value, prop);
   }
   castError(value, prop);

@@ -28,6 +28,7 @@ PLAT_DECLARE_EXCEPTION(EVariantOverflowError, PlatException);
 
 // The conversions between texts and values that every layer shares live in
 // the platform; the entity code names them as its own.
+using plat::DateToStr;
 using plat::FloatToStrGeneral;
 using plat::FormatDataHora;
 using plat::FormatDiaMesAno;

@@ -4,22 +4,6 @@
 
 namespace {
 
-bool isPlainIdentifier(std::string_view name)
-{
-  if (name.empty() || name.size() > 63) {
-    return false;
-  }
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const char c = name[i];
-    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-    const bool digit = c >= '0' && c <= '9';
-    if (!(letter || (digit && i > 0))) {
-      return false;
-    }
-  }
-  return true;
-}
-
 std::string firstText(const plat::PgResult& r, std::string_view column)
 {
   if (r.rowCount() == 0) {
@@ -45,10 +29,8 @@ std::string TEmpresaDao::getCnpjEmpresa()
 data::Variant TEmpresaDao::getCampoEmpresa(std::string_view psCampo)
 {
   // The name becomes part of the statement: only a plain column name may.
-  if (!isPlainIdentifier(psCampo)) {
-    throw plat::EConvertError("Nome de campo inválido: '" + std::string(psCampo) + "'");
-  }
-  const plat::PgResult r = executaNativa("select " + std::string(psCampo) + " from empresa");
+  const plat::PgResult r =
+    executaNativa("select " + data::ChecaIdentificador(psCampo, "Nome de campo") + " from empresa");
   const int column = r.columnIndex(psCampo);
   if (r.rowCount() == 0) {
     return {};

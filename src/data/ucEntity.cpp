@@ -112,6 +112,8 @@ nlohmann::ordered_json TGenericEntity::AsJsonObject() const
       case TypeKind::Enumeration:
         obj[name] = std::get<bool>(value);
         break;
+      case TypeKind::Object:
+        break; // an object is left out
       case TypeKind::Bytes:
         throw plat::Exception("Type not Supported");
     }
@@ -138,6 +140,9 @@ void TGenericEntity::CarregarConteudoDaTela(const data::EntityForm& pForm)
 
 void TGenericEntity::getValueDaTela(const PropertyInfo& pProp, const data::EntityForm& pForm)
 {
+  if (!pProp.Writable) {
+    return; // a computed property takes nothing
+  }
   const std::string upper = data::UpperAscii(pProp.Name);
   const data::EntityControl* control = nullptr;
   for (const char* prefix : { "cmp_", "edt_", "fra_", "edt" }) {
@@ -227,6 +232,8 @@ void TGenericEntity::getValueDaTela(const PropertyInfo& pProp, const data::Entit
                     .value_or(0.0));
       }
       return;
+    case TypeKind::Object:
+      return; // an object is not read from a window
     case TypeKind::Enumeration:
     case TypeKind::Bytes:
       break;
@@ -237,7 +244,9 @@ void TGenericEntity::getValueDaTela(const PropertyInfo& pProp, const data::Entit
 void TGenericEntity::Clear()
 {
   for (const PropertyInfo& prop : classInfo().Properties) {
-    prop.Set(*this, data::ZeroValue(prop));
+    if (prop.Writable) {
+      prop.Set(*this, data::ZeroValue(prop));
+    }
   }
 }
 

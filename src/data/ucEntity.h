@@ -31,6 +31,11 @@
 // defines in its .cpp file. The class must be registered once at start-up
 // (data::EntityRegistry::Register(TMovipagPista::ClassInfo())) for the
 // class-SQL translator and Instanciar to find it.
+//
+// A list may take a third macro name, PC, for a read-only property whose value
+// the entity computes: PC(declared type, name) declares `<storage> <name>()
+// const`, which the entity defines, and no field or setter; its setter in the
+// metadata throws. Such a list is declared with ENTITY_DECLARE_COMPUTED.
 
 #include "data/EntityClass.h"
 #include "data/EntityForm.h"
@@ -71,7 +76,8 @@ public:
                                                 const std::string& pJson);
   /// The same for a registered class given by its name ("TFipe"); raises
   /// plat::Exception when no such class is registered.
-  static std::unique_ptr<TGenericEntity> create(std::string_view nomeClasse, const std::string& pJson);
+  static std::unique_ptr<TGenericEntity> create(std::string_view nomeClasse,
+                                                const std::string& pJson);
 
   /// Fills the properties from a JSON packet of the maker's form: "OBJ" (an
   /// object, or an array of at most one), else "CAM" with "DAD" (names and one
@@ -132,8 +138,8 @@ protected:
   TGenericEntity(const TGenericEntity&) = default;
   TGenericEntity& operator=(const TGenericEntity&) = default;
 
-private:
-  /// What create does after constructing: the XML packet or the JSON packet.
+  /// What create does after constructing: the XML packet or the JSON packet
+  /// (nothing for an empty text). An entity whose create does more calls it.
   void loadPacote(const std::string& pJson);
 };
 
@@ -173,14 +179,42 @@ private:
                         [](::TGenericEntity& e, const ::data::PropertyValue& v) {                  \
                           static_cast<ThisEntity_&>(e).set_##name(                                 \
                             std::get<ENTITY_STORAGE_(type)>(v));                                   \
-                        } },
+                        },                                                                         \
+                        true },
+
+#define ENTITY_NO_MEMBER_(type, name)
+#define ENTITY_COMPUTED_GETTER_(type, name) ENTITY_STORAGE_(type) name() const;
+#define ENTITY_COMPUTED_INFO_(type, name)                                                          \
+  ::data::PropertyInfo{ #name,                                                                     \
+                        ENTITY_TYPE_(type)::typeName,                                              \
+                        ENTITY_TYPE_(type)::kind,                                                  \
+                        std::vector<::data::TAttribute>{},                                         \
+                        [](const ::TGenericEntity& e) -> ::data::PropertyValue {                   \
+                          return static_cast<const ThisEntity_&>(e).name();                        \
+                        },                                                                         \
+                        [](::TGenericEntity&, const ::data::PropertyValue&) {                      \
+                          ::data::propriedadeSomenteLeitura(#name);                                \
+                        },                                                                         \
+                        false },
+
+// Applies a property list to the entry macros: lists of two (P, PS) or three
+// (P, PS, PC) macro names.
+#define ENTITY_APPLY2_(LIST, P, PS, PC) LIST(P, PS)
+#define ENTITY_APPLY3_(LIST, P, PS, PC) LIST(P, PS, PC)
 
 /// Declares an entity's members and metadata inside its class body; see the
 /// top of this file. `...` are the class attributes in declaration order.
 #define ENTITY_DECLARE(Class, LIST, ...)                                                           \
+  ENTITY_DECLARE_IMPL_(Class, ENTITY_APPLY2_, LIST, __VA_ARGS__)
+
+/// The same for a property list of three macro names (P, PS, PC).
+#define ENTITY_DECLARE_COMPUTED(Class, LIST, ...)                                                  \
+  ENTITY_DECLARE_IMPL_(Class, ENTITY_APPLY3_, LIST, __VA_ARGS__)
+
+#define ENTITY_DECLARE_IMPL_(Class, APPLY, LIST, ...)                                              \
 private:                                                                                           \
   using ThisEntity_ = Class;                                                                       \
-  LIST(ENTITY_FIELD_, ENTITY_FIELD_)                                                               \
+  APPLY(LIST, ENTITY_FIELD_, ENTITY_FIELD_, ENTITY_NO_MEMBER_)                                     \
 public:                                                                                            \
   static const ::data::EntityClass& ClassInfo()                                                    \
   {                                                                                                \
@@ -188,7 +222,8 @@ public:                                                                         
       #Class,                                                                                      \
       ::data::unitNameOf(#Class),                                                                  \
       std::vector<::data::TAttribute>{ __VA_ARGS__ },                                              \
-      std::vector<::data::PropertyInfo>{ LIST(ENTITY_PROPERTY_INFO_, ENTITY_PROPERTY_INFO_) },     \
+      std::vector<::data::PropertyInfo>{                                                           \
+        APPLY(LIST, ENTITY_PROPERTY_INFO_, ENTITY_PROPERTY_INFO_, ENTITY_COMPUTED_INFO_) },        \
       []() -> std::unique_ptr<::TGenericEntity> { return std::make_unique<Class>(); }              \
     };                                                                                             \
     return info;                                                                                   \
@@ -197,4 +232,4 @@ public:                                                                         
   {                                                                                                \
     return ClassInfo();                                                                            \
   }                                                                                                \
-  LIST(ENTITY_PLAIN_ACCESSORS_, ENTITY_OWN_ACCESSORS_)
+  APPLY(LIST, ENTITY_PLAIN_ACCESSORS_, ENTITY_OWN_ACCESSORS_, ENTITY_COMPUTED_GETTER_)

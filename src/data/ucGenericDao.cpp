@@ -94,22 +94,6 @@ void dropLast(std::string& text)
 
 } // namespace
 
-std::string QuotedSql(std::string_view text)
-{
-  if (text.find('\0') != std::string_view::npos) {
-    throw EInvalidSqlValue("Texto com caractere NUL não pode ser gravado no banco");
-  }
-  std::string out = "'";
-  for (char c : text) {
-    out += c;
-    if (c == '\'') {
-      out += '\'';
-    }
-  }
-  out += '\'';
-  return out;
-}
-
 std::string GetValueSql(const PropertyInfo& prop,
                         const TGenericEntity& obj,
                         bool comma,
@@ -178,6 +162,8 @@ std::string GetValueSql(const PropertyInfo& prop,
     case TypeKind::Bytes: {
       return "decode('" + plat::encodeBase64(std::get<TBytes>(value)) + "', 'base64') " + sep;
     }
+    case TypeKind::Object:
+      break;
   }
   throw plat::Exception("Type not Supported");
 }
@@ -440,9 +426,14 @@ std::string GetKeyGenerateValue(const EntityClass& cls, plat::PgConnection& cone
   return r.rowCount() > 0 && r.columnCount() > 0 ? r.asText(0, 0) : std::string();
 }
 
-std::optional<Variant> FieldValue(const plat::PgResult& result, int row, int column, bool trimText)
+namespace {
+
+std::optional<Variant> fieldValue(const plat::PgResult& result,
+                                  int row,
+                                  int column,
+                                  plat::PgType type,
+                                  bool trimText)
 {
-  const plat::PgType type = result.columnType(column);
   switch (type) {
     case plat::PgType::Bytea:
     case plat::PgType::Other:
@@ -473,8 +464,63 @@ std::optional<Variant> FieldValue(const plat::PgResult& result, int row, int col
     case plat::PgType::TimestampTz:
       return Variant(result.asDateTime(row, column));
     default: {
-      const std::string text = result.asText(row, column);
-      return Variant(trimText ? Trim(text) : text);
+      std::string text = result.asText(row, column);
+      return Variant(trimText ? Trim(text) : std::move(text));
+    }
+  }
+}
+
+} // namespace
+
+std::optional<Variant> FieldValue(const plat::PgResult& result, int row, int column, bool trimText)
+{
+  return fieldValue(result, row, column, result.columnType(column), trimText);
+}
+
+RowReader::RowReader(const EntityClass& cls, const plat::PgResult& result)
+  : m_result(result)
+{
+  for (const PropertyInfo& prop : cls.Properties) {
+    for (const TAttribute& a : prop.Attributes) {
+      if (a.Kind != AttributeKind::FieldName) {
+        continue;
+      }
+      // An object reference is never read from a row.
+      const int column = prop.Kind == TypeKind::Object ? -1 : result.findColumn(a.Name);
+      if (column >= 0) {
+        m_columns.push_back({ &prop, &a.Name, column, result.columnType(column) });
+      }
+    }
+  }
+}
+
+void RowReader::Fill(TGenericEntity& obj, int row, ConversionLog log) const
+{
+  const auto logFailure = [&](const std::exception& e, const std::string& column) {
+    if (log == ConversionLog::Log) {
+      GravaLogErro(std::string(plat::exceptionClassName(e)) + " - ConversaoField: " + column +
+                   " Erro: " + e.what());
+    }
+  };
+  const bool hasRow = row >= 0 && row < m_result.rowCount();
+  for (const Column& c : m_columns) {
+    try {
+      const std::optional<Variant> value = fieldValue(m_result, row, c.index, c.type, true);
+      if (!value) {
+        continue; // a column type that is not read
+      }
+      c.prop->Set(obj, ConvertForProperty(*c.prop, *value));
+    } catch (const std::exception& e) {
+      logFailure(e, *c.name);
+      const std::string text = hasRow && !m_result.isNull(row, c.index)
+                                 ? Trim(m_result.asText(row, c.index))
+                                 : std::string();
+      try {
+        c.prop->Set(obj, ConvertForProperty(*c.prop, Variant(text)));
+      } catch (const std::exception& again) {
+        logFailure(again, *c.name);
+        throw;
+      }
     }
   }
 }
@@ -485,41 +531,7 @@ void FillFromRow(const EntityClass& cls,
                  int row,
                  ConversionLog log)
 {
-  const auto logFailure = [&](const std::exception& e, const std::string& column) {
-    if (log == ConversionLog::Log) {
-      GravaLogErro(std::string(plat::exceptionClassName(e)) + " - ConversaoField: " + column +
-                   " Erro: " + e.what());
-    }
-  };
-  const bool hasRow = row >= 0 && row < result.rowCount();
-  for (const PropertyInfo& prop : cls.Properties) {
-    for (const TAttribute& a : prop.Attributes) {
-      if (a.Kind != AttributeKind::FieldName) {
-        continue;
-      }
-      const int column = result.findColumn(a.Name);
-      if (column < 0) {
-        continue;
-      }
-      try {
-        const std::optional<Variant> value = FieldValue(result, row, column, true);
-        if (!value) {
-          continue; // a column type that is not read
-        }
-        prop.Set(obj, ConvertForProperty(prop, *value));
-      } catch (const std::exception& e) {
-        logFailure(e, a.Name);
-        const std::string text =
-          hasRow && !result.isNull(row, column) ? Trim(result.asText(row, column)) : std::string();
-        try {
-          prop.Set(obj, ConvertForProperty(prop, Variant(text)));
-        } catch (const std::exception& again) {
-          logFailure(again, a.Name);
-          throw;
-        }
-      }
-    }
-  }
+  RowReader(cls, result).Fill(obj, row, log);
 }
 
 } // namespace data

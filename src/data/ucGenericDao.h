@@ -9,6 +9,7 @@
 
 #include "data/EntidadesDados.h"
 #include "data/EntityClass.h"
+#include "data/SqlTexto.h"
 #include "data/ValueConversion.h"
 #include "data/Variant.h"
 #include "data/ucEntity.h"
@@ -28,10 +29,6 @@
 #include <vector>
 
 namespace data {
-
-/// A value that no SQL literal can carry (a float that is NaN or infinite, a
-/// text holding a NUL character).
-PLAT_DECLARE_EXCEPTION(EInvalidSqlValue, PlatException);
 
 /// A generated UPDATE or DELETE that would touch every row of its table
 /// because the entity has no key column.
@@ -101,10 +98,6 @@ std::string ListarFieldsTabela(const EntityClass& cls,
 /// mode) and gives its first value as text; "" without a GeneratedQry or row.
 std::string GetKeyGenerateValue(const EntityClass& cls, plat::PgConnection& conexao);
 
-/// `text` as an SQL string literal: in single quotes, inner quotes doubled.
-/// Throws EInvalidSqlValue for a NUL character.
-std::string QuotedSql(std::string_view text);
-
 /// The value of a field as the rows are read: null for NULL or a row past the
 /// end; Booleans; integers (int2, int4, int8); floats (numeric, float4,
 /// float8); text of text, varchar, char, name, json, jsonb and uuid columns
@@ -112,11 +105,34 @@ std::string QuotedSql(std::string_view text);
 /// nullopt for the columns that are not read (bytea and other types).
 std::optional<Variant> FieldValue(const plat::PgResult& result, int row, int column, bool trimText);
 
-/// Fills the mapped properties of `obj` from `row` of `result` (a row past the
-/// end gives empty values). A column the result lacks is skipped. A value
-/// that does not fit its property is logged ("<class> - ConversaoField: <col>
-/// Erro: <message>" through GravaLogErro, unless Silent) and given as its
-/// trimmed text instead; a failure of that is logged the same way and raised.
+/// The mapped columns of an entity class resolved against the columns of one
+/// result, once: reading many rows then costs no name look-up per row. The
+/// result must outlive the reader.
+class RowReader
+{
+public:
+  RowReader(const EntityClass& cls, const plat::PgResult& result);
+
+  /// Fills the mapped properties of `obj` from `row` (a row past the end gives
+  /// empty values). A column the result lacks is skipped. A value that does
+  /// not fit its property is logged ("<class> - ConversaoField: <col> Erro:
+  /// <message>" through GravaLogErro, unless Silent) and given as its trimmed
+  /// text instead; a failure of that is logged the same way and raised.
+  void Fill(TGenericEntity& obj, int row, ConversionLog log) const;
+
+private:
+  struct Column
+  {
+    const PropertyInfo* prop;
+    const std::string* name; ///< the FieldName, for the log
+    int index;
+    plat::PgType type;
+  };
+  const plat::PgResult& m_result;
+  std::vector<Column> m_columns;
+};
+
+/// RowReader(cls, result).Fill(obj, row, log), for a single row.
 void FillFromRow(const EntityClass& cls,
                  TGenericEntity& obj,
                  const plat::PgResult& result,
@@ -234,8 +250,11 @@ public:
       executaNativa(ConverteClasse ? UtilsSQL::ConverteClasseToSQL(pConsulta) : pConsulta);
     std::vector<std::unique_ptr<T>> list;
     list.reserve(static_cast<std::size_t>(r.rowCount()));
+    const data::RowReader reader(T::ClassInfo(), r);
     for (int row = 0; row < r.rowCount(); ++row) {
-      list.push_back(desmontaObj(r, row));
+      auto obj = CreateInstance();
+      reader.Fill(*obj, row, data::ConversionLog::Log);
+      list.push_back(std::move(obj));
     }
     return list;
   }
@@ -274,6 +293,16 @@ public:
 
   /// Runs `pQry` unchanged, logging nothing.
   plat::PgResult executaNativa(const std::string& pQry) { return conexao.exec(pQry); }
+
+  /// Runs `pQry` unchanged but for its named parameters (":PLACA"), which run
+  /// as $1, $2... bound to `valores`; logs nothing. Returns the rows (or the
+  /// count of rows a command affected).
+  plat::PgResult executaComParametros(const std::string& pQry,
+                                      const data::ValoresParametros& valores)
+  {
+    const data::SqlParametrizado sql = data::ParametrosNomeados(pQry);
+    return conexao.exec(sql.Sql, data::ValoresNaOrdem(sql, valores));
+  }
 
   /// The first column of the first row of class SQL `pQry`; null without a row.
   data::Variant getConteudoCampo(const std::string& pQry)

@@ -96,6 +96,9 @@ void CdsSql(plat::PgConnection& conexao, const std::string& pQry, plat::ClientDa
 void FillFromDataSet(const EntityClass& cls, TGenericEntity& obj, const plat::ClientDataSet& pQry)
 {
   for (const PropertyInfo& prop : cls.Properties) {
+    if (prop.Kind == TypeKind::Object) {
+      continue; // an object reference is never read from a row
+    }
     for (const TAttribute& a : prop.Attributes) {
       if (a.Kind != AttributeKind::FieldName) {
         continue;

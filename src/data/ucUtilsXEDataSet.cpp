@@ -415,8 +415,8 @@ void UtilsXE::CdsToObjeto(const plat::ClientDataSet* CdsTemp,
   const data::EntityClass& cls = pOpjeto.classInfo();
   for (const auto& field : CdsTemp->Fields()) {
     const data::PropertyInfo* prop = cls.FindProperty(field->FieldName());
-    if (prop == nullptr) {
-      continue;
+    if (prop == nullptr || !prop->Writable || prop->Kind == data::TypeKind::Object) {
+      continue; // computed properties and object references take nothing
     }
     try {
       const plat::FieldType type = field->DataType();

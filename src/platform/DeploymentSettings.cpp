@@ -29,6 +29,7 @@ DeploymentSettings DeploymentSettings::loadFrom(const std::string& path)
   s.urlCdn = ini.readString("SERVICOS", "URL_CDN", "");
   s.urlArquivos = ini.readString("SERVICOS", "URL_ARQUIVOS", "");
   s.urlIpPublico = ini.readString("SERVICOS", "URL_IP_PUBLICO", "");
+  s.urlImagens = ini.readString("SERVICOS", "URL_IMAGENS", "");
   s.chavePublica = ini.readString("ATUALIZACAO", "CHAVE_PUBLICA", "");
   return s;
 }

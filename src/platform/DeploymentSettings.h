@@ -27,6 +27,7 @@ struct DeploymentSettings
   std::string urlCdn;         ///< URL_CDN
   std::string urlArquivos;    ///< URL_ARQUIVOS: file server of updates
   std::string urlIpPublico;   ///< URL_IP_PUBLICO: public-address echo endpoint
+  std::string urlImagens;     ///< URL_IMAGENS: product images of the back-office service
   // [ATUALIZACAO]
   std::string chavePublica; ///< CHAVE_PUBLICA: path of the PEM Ed25519 key that signs updates
 

@@ -13,7 +13,6 @@ namespace plat {
 
 namespace {
 
-
 template<typename I>
 std::optional<I> parseInteger(std::string_view text)
 {
@@ -211,7 +210,8 @@ std::string FloatToStrGeneral(double value, char decimalSeparator)
     return "0";
   }
   char buf[64];
-  const auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+  const auto written =
+    std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
   // buf: [-]d.dddddddddddddde[+-]xx
   std::string text(buf, written.ptr);
   const bool negative = text.front() == '-';
@@ -409,7 +409,6 @@ std::string Trim(std::string_view text)
   return std::string(text.substr(b, e - b));
 }
 
-
 std::optional<std::int64_t> TryStrToInt64(std::string_view text)
 {
   return parseInteger<std::int64_t>(text);
@@ -422,6 +421,22 @@ std::optional<double> TryStrToFloatAny(std::string_view text)
     return v;
   }
   return TryStrToFloat(t, '.');
+}
+
+std::string DateToStr(double days)
+{
+  const FormatSettings::Values s = formatSettings().get();
+  std::string pattern;
+  for (const char c : s.shortDateFormat) {
+    if (c == '/') {
+      // The separator is copied literally, whatever letter it might be.
+      pattern += s.dateSeparator == '"' ? std::string("'\"'")
+                                        : "\"" + std::string(1, s.dateSeparator) + "\"";
+    } else {
+      pattern += c;
+    }
+  }
+  return formatDateTime(pattern, days);
 }
 
 std::string FormatDataHora(double days)

@@ -53,6 +53,9 @@ std::string FormatHora(double days);
 /// A date-time as the process writes one: the date alone at midnight, else
 /// FormatDiaMesAnoHora.
 std::string FormatDataHora(double days);
+/// The date in the process's short date format, each "/" of the format
+/// written as the process's date separator.
+std::string DateToStr(double days);
 
 /// Removes the characters up to and including the blank (control characters
 /// and blanks) at both ends.

@@ -1,13 +1,17 @@
 #pragma once
 
 // Entities declared the way the program declares its own, for the data tests:
-// the payment transaction of the worked statements, a sale for the translator
-// examples, a class without any mapping, and one entity with every declared
-// type and attribute.
+// the payment transaction of the worked statements and one entity with every
+// declared type and attribute. The translator examples use the program's own
+// sale, product and terminal configuration.
 
 #include "data/EntidadesDados.h"
 #include "data/EntityRegistry.h"
+#include "data/ucConfigPistaPDV.h"
 #include "data/ucEntity.h"
+#include "data/ucProduto.h"
+#include "data/ucVenda.h"
+#include "data/ucVendaItem.h"
 
 #define TMOVIPAGPISTA_PROPERTIES(P, PS)                                                            \
   P(Integer, mvx_cd_movipag_pista, FieldName("mvx_cd_movipag_pista"))                              \
@@ -23,40 +27,6 @@ class TMovipagPista : public TGenericEntity
                  TableName("MOVIPAG_PISTA"),
                  KeyField("mvx_cd_movipag_pista"),
                  GeneratedQry("select nextval('movipag_pista_mvx_cd_movipag_pista_seq' )"))
-};
-
-#define TVENDA_PROPERTIES(P, PS)                                                                   \
-  P(String, ven_ds_referencia, FieldName("CODI"))                                                  \
-  P(String, ven_ds_placa, FieldName("placa"))                                                      \
-  P(Double, ven_vl_venda, FieldName("valortotal"))                                                 \
-  P(String, ven_ds_observacao)
-
-class TVenda : public TGenericEntity
-{
-  ENTITY_DECLARE(TVenda, TVENDA_PROPERTIES, TableName("pedido"), KeyField("codi"))
-};
-
-#define TPRODUTO_PROPERTIES(P, PS)                                                                 \
-  P(Integer, pro_cd_produto, FieldName("idq"))                                                     \
-  P(String, pro_ds_codigo, FieldName("codpro"))                                                    \
-  P(String, pro_ds_descricao, FieldName("nompro"))
-
-class TProduto : public TGenericEntity
-{
-  ENTITY_DECLARE(TProduto,
-                 TPRODUTO_PROPERTIES,
-                 TableName("produtos"),
-                 KeyField("idq"),
-                 ReferenceField("codpro"))
-};
-
-#define TCONFIGPISTAPDV_PROPERTIES(P, PS)                                                          \
-  P(String, cpp_ds_chave)                                                                          \
-  P(String, cpp_ds_valor)
-
-class TConfigPistaPDV : public TGenericEntity
-{
-  ENTITY_DECLARE(TConfigPistaPDV, TCONFIGPISTAPDV_PROPERTIES)
 };
 
 // Every declared type, the attribute order rules, a secret, a composite key
@@ -103,11 +73,7 @@ inline void TTesteTipos::set_tst_ds_nome(const std::string& v_)
 /// Registers the test entities once.
 inline void registrarEntidadesDeTeste()
 {
-  for (const data::EntityClass* c : { &TMovipagPista::ClassInfo(),
-                                      &TVenda::ClassInfo(),
-                                      &TProduto::ClassInfo(),
-                                      &TConfigPistaPDV::ClassInfo(),
-                                      &TTesteTipos::ClassInfo() }) {
+  for (const data::EntityClass* c : { &TMovipagPista::ClassInfo(), &TTesteTipos::ClassInfo() }) {
     data::EntityRegistry::Register(*c);
   }
   RegistrarEntidadesDados();

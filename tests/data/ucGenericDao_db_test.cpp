@@ -259,30 +259,30 @@ TEST_F(GenericDaoDb, ReadReferenceAndPlainSqlRunners)
   TGenericDAO<TProduto> dao(conn, false);
   const auto etanol = dao.ReadReference(std::string("00002"));
   EXPECT_EQ(etanol->pro_cd_produto(), 2);
-  EXPECT_EQ(etanol->pro_ds_descricao(), "ETANOL HIDRATADO");
-  EXPECT_EQ(dao.Read(std::int64_t{ 3 })->pro_ds_codigo(), "00003");
+  EXPECT_EQ(etanol->pro_ds_produto(), "ETANOL HIDRATADO");
+  EXPECT_EQ(dao.Read(std::int64_t{ 3 })->pro_ds_referencia(), "00003");
 
   EXPECT_EQ(std::get<std::int64_t>(dao.getConteudoCampo("select count(*) from TProduto")), 3);
   EXPECT_TRUE(data::VarIsNull(dao.getConteudoCampo("select nompro from produtos where false")));
   EXPECT_EQ(dao.GetFieldSql("select nompro from produtos where codpro = '00001'"),
             "GASOLINA COMUM");
 
-  dao.executaUpdateInsert("UPDATE TProduto SET TProduto.pro_ds_descricao = 'GASOLINA' WHERE "
-                          "TProduto.pro_ds_codigo = '00001'");
+  dao.executaUpdateInsert("UPDATE TProduto SET TProduto.pro_ds_produto = 'GASOLINA' WHERE "
+                          "TProduto.pro_ds_referencia = '00001'");
   EXPECT_TRUE(log.hasLine("SQL-UPDATE-INSERT: UPDATE produtos  SET nompro  = 'GASOLINA' WHERE "
                           "produtos.codpro  = '00001' "));
-  EXPECT_TRUE(dao.executaInsertUpdate("UPDATE TProduto SET TProduto.pro_ds_descricao = 'G' WHERE "
-                                      "TProduto.pro_ds_codigo = '00001'"));
+  EXPECT_TRUE(dao.executaInsertUpdate("UPDATE TProduto SET TProduto.pro_ds_produto = 'G' WHERE "
+                                      "TProduto.pro_ds_referencia = '00001'"));
   EXPECT_FALSE(dao.executaInsertUpdateSqlNativo("UPDATE produtos SET nompro = 'x' WHERE false"));
 
   plat::PgResult qry;
   EXPECT_FALSE(
-    dao.ConsultarSqlFdQuery(qry, "select TProduto.pro_ds_codigo from TProduto", true, false));
+    dao.ConsultarSqlFdQuery(qry, "select TProduto.pro_ds_referencia from TProduto", true, false));
   EXPECT_EQ(qry.rowCount(), 3);
   EXPECT_EQ(dao.ConsultarSqlFdQuery("select count(*) from produtos", false, true).asInt32(0, 0), 3);
 
   const std::string logged = log.text();
-  const auto r = dao.executaSql("select TProduto.pro_ds_codigo from TProduto", true);
+  const auto r = dao.executaSql("select TProduto.pro_ds_referencia from TProduto", true);
   EXPECT_EQ(r.rowCount(), 3);
   EXPECT_TRUE(log.hasLine("select produtos.codpro  from produtos  "));
   EXPECT_THROW(dao.executaNativa("select nada from produtos"), plat::EDatabaseError);

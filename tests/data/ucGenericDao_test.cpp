@@ -296,13 +296,13 @@ TEST(GenericDaoStatements, RefusesStatementsThatCouldNotBeRightOrWouldTouchEvery
 
 TEST(GenericDaoStatements, SelectQuotesTheValueWhateverItsType)
 {
-  const auto& cls = TProduto::ClassInfo();
+  const auto& cls = TVendaItem::ClassInfo();
   EXPECT_EQ(SqlSelect(cls, "idq", std::int64_t{ 5 }),
-            "SELECT idq,codpro,nompro FROM produtos WHERE idq = '5'");
-  EXPECT_EQ(SqlSelect(cls, "codpro", std::string("O'1")),
-            "SELECT idq,codpro,nompro FROM produtos WHERE codpro = 'O''1'");
-  EXPECT_EQ(SqlSelect(cls, "codpro", data::Variant{}),
-            "SELECT idq,codpro,nompro FROM produtos WHERE codpro = ''");
+            "SELECT idq,pedido,codpec,quant FROM itemped WHERE idq = '5'");
+  EXPECT_EQ(SqlSelect(cls, "codpec", std::string("O'1")),
+            "SELECT idq,pedido,codpec,quant FROM itemped WHERE codpec = 'O''1'");
+  EXPECT_EQ(SqlSelect(cls, "codpec", data::Variant{}),
+            "SELECT idq,pedido,codpec,quant FROM itemped WHERE codpec = ''");
 }
 
 TEST(GenericDaoStatements, ColumnListVariants)
@@ -312,8 +312,8 @@ TEST(GenericDaoStatements, ColumnListVariants)
             "movipag_pista.mvx_cd_movipag_pista, movipag_pista.mvx_ds_referencia, "
             "movipag_pista.mvx_js_dados, movipag_pista.mvx_ts_evento, "
             "movipag_pista.mvx_bl_processada ");
-  EXPECT_EQ(data::ListarFieldsTabela(TVenda::ClassInfo(), false, true),
-            "SELECT pedido.codi, pedido.placa, pedido.valortotal  FROM pedido");
+  EXPECT_EQ(data::ListarFieldsTabela(TVendaItem::ClassInfo(), false, true),
+            "SELECT itemped.idq, itemped.pedido, itemped.codpec, itemped.quant  FROM itemped");
   EXPECT_EQ(data::ListarFieldsTabela(TConfigPistaPDV::ClassInfo(), false, false), "SELECT  FROM ");
   EXPECT_EQ(TGenericDAO<TVenda>::GetNameFieldAtributo("x"), "");
   EXPECT_EQ(TGenericDAO<TVenda>::GetTableName(), "pedido");

@@ -41,7 +41,7 @@ TEST_F(UtilsSQLTest, TranslatesTheWorkedStatements)
     // a word that merely begins with SET counts
     { "UPDATE TVenda SETOR TVenda.ven_ds_placa", "UPDATE pedido  SETOR placa  " },
     // a property that is not mapped, and one that does not exist: the table alone
-    { "SELECT TVenda.ven_ds_observacao FROM TVenda", "SELECT pedido  FROM pedido  " },
+    { "SELECT TVenda.Sequencia FROM TVenda", "SELECT pedido  FROM pedido  " },
     { "SELECT TVenda.nada FROM TVenda", "SELECT pedido  FROM pedido  " },
     { "SELECT TVenda.* FROM TVenda", "SELECT pedido.*  FROM pedido  " },
     // a class without TableName keeps its token and gains two blanks
@@ -87,12 +87,13 @@ TEST_F(UtilsSQLTest, TranslatesOnlyTheNamedObjectInTheSecondForm)
             "UPDATE TVenda   SET placa  = 'X' WHERE codi  = '5' ");
 
   // Not mentioned: unchanged, without the appended blank.
-  const std::string produto = "SELECT TProduto.pro_ds_codigo FROM TProduto";
+  const std::string produto = "SELECT TProduto.pro_ds_referencia FROM TProduto";
   EXPECT_EQ(UtilsSQL::ConverteClasseToSQL(produto, "TVenda"), produto);
 
-  EXPECT_EQ(UtilsSQL::ConverteClasseToSQL(
-              "SELECT TVenda.ven_ds_placa, TProduto.pro_ds_codigo FROM TVenda, TProduto", "TVenda"),
-            "SELECT pedido.placa, TProduto.pro_ds_codigo FROM pedido, TProduto ");
+  EXPECT_EQ(
+    UtilsSQL::ConverteClasseToSQL(
+      "SELECT TVenda.ven_ds_placa, TProduto.pro_ds_referencia FROM TVenda, TProduto", "TVenda"),
+    "SELECT pedido.placa, TProduto.pro_ds_referencia FROM pedido, TProduto ");
   EXPECT_EQ(UtilsSQL::ConverteClasseToSQL("select 'x TVenda.ven_ds_placa' from TVenda", "TVenda"),
             "select 'x TVenda.ven_ds_placa' from pedido  ");
 }

@@ -64,18 +64,21 @@ TEST(UtilsXEConverters, DatasetsAsJson)
   um.FieldByName("ID").setAsInteger(7);
   um.Post();
   EXPECT_EQ(UtilsXE::CdsToJson(um, "OBJ", false), R"({"OBJ":[{"NOME":"abc","ID":7}]})");
-  EXPECT_EQ(UtilsXE::CdsToJson(um, "OBJ", true), R"({"RET":0,"OBJ":"[{\"NOME\":\"abc\",\"ID\":7}]"})");
+  EXPECT_EQ(UtilsXE::CdsToJson(um, "OBJ", true),
+            R"({"RET":0,"OBJ":"[{\"NOME\":\"abc\",\"ID\":7}]"})");
   EXPECT_EQ(UtilsXE::CdsToJson(um, "", false), R"([{"NOME":"abc","ID":7}])");
   EXPECT_TRUE(um.Eof()) << "left after its last record";
 
   ClientDataSet cds;
   dois(cds);
-  EXPECT_EQ(UtilsXE::CdsToJson(cds, "L", false),
-            R"({"L":[{"NOME":"abc\/\u00E9","ID":7,"VALOR":3,"DATA":"29\/02\/2024 10:20:30","ATIVO":true},)"
-            R"({"NOME":"","ID":0,"VALOR":0,"DATA":"","ATIVO":false}]})");
+  EXPECT_EQ(
+    UtilsXE::CdsToJson(cds, "L", false),
+    R"({"L":[{"NOME":"abc\/\u00E9","ID":7,"VALOR":3,"DATA":"29\/02\/2024 10:20:30","ATIVO":true},)"
+    R"({"NOME":"","ID":0,"VALOR":0,"DATA":"","ATIVO":false}]})");
   cds.First();
-  EXPECT_EQ(UtilsXE::CdsToJsonObject(cds),
-            R"({"NOME":"abc\/\u00E9","ID":7,"VALOR":3,"DATA":"29\/02\/2024 10:20:30","ATIVO":true})");
+  EXPECT_EQ(
+    UtilsXE::CdsToJsonObject(cds),
+    R"({"NOME":"abc\/\u00E9","ID":7,"VALOR":3,"DATA":"29\/02\/2024 10:20:30","ATIVO":true})");
   jsondom::Json array = jsondom::Json::array();
   UtilsXE::cdsParaJArray(cds, array);
   ASSERT_EQ(array.size(), 2u);
@@ -85,13 +88,15 @@ TEST(UtilsXEConverters, DatasetsAsJson)
 
   um.First();
   EXPECT_EQ(UtilsXE::CdsXmlToJsonWRITER(um, "OBJ"),
-            "{\r\n  \"OBJ\": [\r\n    {\r\n      \"NOME\": \"abc\",\r\n      \"ID\": \"7\"\r\n    }\r\n  ]\r\n}");
+            "{\r\n  \"OBJ\": [\r\n    {\r\n      \"NOME\": \"abc\",\r\n      \"ID\": \"7\"\r\n    "
+            "}\r\n  ]\r\n}");
 }
 
 TEST(UtilsXEConverters, JsonIntoDatasets)
 {
   std::unique_ptr<ClientDataSet> cds;
-  UtilsXE::JsonToCds(cds, R"([{"data":"01/02/2024"},{"data":"03/04/2024 10:20"}])", "", true, false);
+  UtilsXE::JsonToCds(
+    cds, R"([{"data":"01/02/2024"},{"data":"03/04/2024 10:20"}])", "", true, false);
   ASSERT_TRUE(cds);
   EXPECT_EQ(cds->FieldByName("data").DataType(), FieldType::DateTime);
   EXPECT_EQ(cds->RecordCount(), 2);
@@ -101,10 +106,13 @@ TEST(UtilsXEConverters, JsonIntoDatasets)
   EXPECT_EQ(cds->FieldByName("data").AsDateTime(), when(2024, 4, 3, 10, 20));
 
   std::unique_ptr<ClientDataSet> typed;
-  UtilsXE::JsonToCds(typed,
-                     R"({"RET":0,"OBJ":[{"OBJ":1,"ID":7,"V":1.5,"B":true,"S":"x","T":"2024-02-29T10:20:30","N":null},)"
-                     R"x({"ID":8,"S":"(empty)"}]})x",
-                     "OBJ", true, false);
+  UtilsXE::JsonToCds(
+    typed,
+    R"({"RET":0,"OBJ":[{"OBJ":1,"ID":7,"V":1.5,"B":true,"S":"x","T":"2024-02-29T10:20:30","N":null},)"
+    R"x({"ID":8,"S":"(empty)"}]})x",
+    "OBJ",
+    true,
+    false);
   EXPECT_EQ(typed->FindField("OBJ"), nullptr) << "the wrapper's key is no field";
   EXPECT_EQ(typed->FindField("RET"), nullptr) << "nothing before the wrapper's key";
   EXPECT_EQ(typed->FieldByName("ID").DataType(), FieldType::Integer);
@@ -122,18 +130,23 @@ TEST(UtilsXEConverters, JsonIntoDatasets)
   fixo->FieldDefs().Add("ID", FieldType::Integer);
   fixo->FieldDefs().Add("senha", FieldType::Integer);
   fixo->CreateDataSet();
-  UtilsXE::JsonToCds(fixo, R"([{"ID":"abc","senha":"segredo","outro":1},{"ID":2}])", "", false, true);
+  UtilsXE::JsonToCds(
+    fixo, R"([{"ID":"abc","senha":"segredo","outro":1},{"ID":2}])", "", false, true);
   EXPECT_EQ(fixo->RecordCount(), 2);
   EXPECT_EQ(fixo->FindField("outro"), nullptr);
-  EXPECT_TRUE(log.hasLine("ERRO->JsonToCds ID - abc: 'abc' is not a valid integer value for field 'ID'"))
+  EXPECT_TRUE(
+    log.hasLine("ERRO->JsonToCds ID - abc: 'abc' is not a valid integer value for field 'ID'"))
     << log.text();
-  EXPECT_TRUE(log.hasLine("ERRO->JsonToCds senha - ***: 'segredo' is not a valid integer value for field 'senha'"))
+  EXPECT_TRUE(log.hasLine(
+    "ERRO->JsonToCds senha - ***: 'segredo' is not a valid integer value for field 'senha'"))
     << log.text();
   EXPECT_EQ(log.text().find("segredo\" "), std::string::npos);
 
   // Bad texts raise and leave the dataset browsable.
-  for (const std::string& ruim : { std::string(R"([{"ID":1},{"ID":)"), std::string("\xff"),
-                                   std::string(100000, '['), std::string(R"([{"ID":"\xc3"}])") }) {
+  for (const std::string& ruim : { std::string(R"([{"ID":1},{"ID":)"),
+                                   std::string("\xff"),
+                                   std::string(100000, '['),
+                                   std::string(R"([{"ID":"\xc3"}])") }) {
     std::unique_ptr<ClientDataSet> alvo = std::make_unique<ClientDataSet>();
     alvo->FieldDefs().Add("ID", FieldType::Integer);
     alvo->CreateDataSet();
@@ -203,8 +216,9 @@ TEST(UtilsXEConverters, DatasetsAndObjects)
     UtilsXE::CdsToObjeto(&texto, alvo, true);
     ADD_FAILURE();
   } catch (const plat::Exception& e) {
-    EXPECT_STREQ(e.what(), "Erro ao carregar XMLData. Não foi possivel carregar o objeto TPesoTeste "
-                           "Erro ao preencher atributo \"A\".\rValor: x");
+    EXPECT_STREQ(e.what(),
+                 "Erro ao carregar XMLData. Não foi possivel carregar o objeto TPesoTeste "
+                 "Erro ao preencher atributo \"A\".\rValor: x");
   }
   UtilsXE::CdsToObjeto(nullptr, alvo, true);
 }
@@ -213,7 +227,8 @@ TEST(UtilsXEConverters, ObjectsAndJson)
 {
   TPesoTeste a;
   a.set_A(1);
-  EXPECT_EQ(UtilsXE::ObjetoToJson(a, true), R"({"OBJ":{"PESO":0,"ATIVO":false,"QUANDO":"30/12/1899 00:00:00","A":1}})");
+  EXPECT_EQ(UtilsXE::ObjetoToJson(a, true),
+            R"({"OBJ":{"PESO":0,"ATIVO":false,"QUANDO":"30/12/1899 00:00:00","A":1}})");
   TPesoTeste b;
   b.set_Nome("b");
   const std::vector<std::unique_ptr<TPesoTeste>> nada;
@@ -232,12 +247,14 @@ TEST(UtilsXEConverters, ObjectsAndJson)
   UtilsXE::JsonToObjeto(c, "{\"OBJ\":{\"nome\":\"linha1\nlinha2\"}}", "OBJ");
   EXPECT_EQ(c.Nome(), "linha1\nlinha2") << "raw control characters repaired";
 
-  EXPECT_EQ(UtilsXE::JsonToJSONObject(R"({"OBJ":{"a":1}})", "OBJ"), jsondom::Json::object({ { "a", 1 } }));
+  EXPECT_EQ(UtilsXE::JsonToJSONObject(R"({"OBJ":{"a":1}})", "OBJ"),
+            jsondom::Json::object({ { "a", 1 } }));
   EXPECT_EQ(UtilsXE::JsonToJSONObject(R"({"b":1})", "OBJ"), jsondom::Json::object({ { "b", 1 } }));
   EXPECT_THROW(UtilsXE::JsonToJSONObject("[1]", "OBJ"), jsondom::EJSONException);
   EXPECT_THROW(UtilsXE::JsonToJSONObject(R"({"OBJ":[1]})", "OBJ"), jsondom::EJSONException);
 
-  const auto lista1 = UtilsXE::JsonListObjeto(R"([{"Nome":"x"},{"Nome":"y"}])", TPesoTeste::ClassInfo());
+  const auto lista1 =
+    UtilsXE::JsonListObjeto(R"([{"Nome":"x"},{"Nome":"y"}])", TPesoTeste::ClassInfo());
   ASSERT_EQ(lista1.size(), 2u);
   EXPECT_EQ(static_cast<TPesoTeste&>(*lista1[1]).Nome(), "y");
   EXPECT_TRUE(UtilsXE::JsonListObjeto("{}", TPesoTeste::ClassInfo()).empty());
@@ -268,7 +285,8 @@ TEST(UtilsXEConverters, SingleValues)
   EXPECT_EQ(UtilsXE::getCampoJson(j, "s"), Variant(std::string("x")));
   EXPECT_EQ(UtilsXE::getCampoJson(j, "b"), Variant(true));
   EXPECT_EQ(UtilsXE::getCampoJson(j, "n"), Variant(std::string()));
-  EXPECT_EQ(UtilsXE::getCampoJson(j, "d"), Variant(plat::TDateTime{ when(2024, 2, 29, 10, 20, 30) }));
+  EXPECT_EQ(UtilsXE::getCampoJson(j, "d"),
+            Variant(plat::TDateTime{ when(2024, 2, 29, 10, 20, 30) }));
   EXPECT_EQ(UtilsXE::getCampoJson(j, "o"), Variant(std::string()));
   EXPECT_EQ(UtilsXE::getCampoJson(j, "big"), Variant(std::int64_t{ 0 }));
   EXPECT_EQ(UtilsXE::getCampoJson(j, "I"), Variant(std::string())) << "exact case";
@@ -281,8 +299,9 @@ TEST(UtilsXEConverters, SingleValues)
   EXPECT_EQ(UtilsXE::TryGetCampoJson(R"({"a":{"b":{"c":"x"}}})", "a", "b.c"), "x");
   EXPECT_EQ(UtilsXE::TryGetCampoJson(R"({"a":1})", "a.b"), "");
   EXPECT_EQ(UtilsXE::TryGetCampoJson(R"({"token":"segredo")", "a", "b"), "");
-  EXPECT_TRUE(log.hasLine("ERRO->Falha TryGetCampoJson json: {\"token\":\"***\" Campo: a SubCampo: b - "
-                          "falha: o texto nao e um objeto JSON"))
+  EXPECT_TRUE(
+    log.hasLine("ERRO->Falha TryGetCampoJson json: {\"token\":\"***\" Campo: a SubCampo: b - "
+                "falha: o texto nao e um objeto JSON"))
     << log.text();
 }
 
@@ -296,22 +315,28 @@ TEST(UtilsXEConverters, AnswerTexts)
 
   jsondom::Json estoque = jsondom::Json::object();
   UtilsXE::MontaConteudoJson("A", Variant(std::string("12")), &estoque, FieldType::Integer);
-  EXPECT_EQ(UtilsXE::MontaConteudoJson("B", Variant(std::string("1,5")), &estoque, FieldType::Float),
-            R"({"A":12,"B":1.5})");
-  EXPECT_EQ(UtilsXE::MontaConteudoJson("C", Variant(std::int64_t{ 3 }), nullptr, FieldType::DateTime),
-            R"({"C":"3"})");
-  EXPECT_THROW(UtilsXE::MontaConteudoJson("A", Variant(std::string("x")), nullptr, FieldType::Integer),
-               plat::EConvertError);
-  EXPECT_EQ(UtilsXE::MontaConteudoJsonParametros("A", "1", "", "2", "C", "/"), R"({"A":"1","C":"\/"})");
+  EXPECT_EQ(
+    UtilsXE::MontaConteudoJson("B", Variant(std::string("1,5")), &estoque, FieldType::Float),
+    R"({"A":12,"B":1.5})");
+  EXPECT_EQ(
+    UtilsXE::MontaConteudoJson("C", Variant(std::int64_t{ 3 }), nullptr, FieldType::DateTime),
+    R"({"C":"3"})");
+  EXPECT_THROW(
+    UtilsXE::MontaConteudoJson("A", Variant(std::string("x")), nullptr, FieldType::Integer),
+    plat::EConvertError);
+  EXPECT_EQ(UtilsXE::MontaConteudoJsonParametros("A", "1", "", "2", "C", "/"),
+            R"({"A":"1","C":"\/"})");
 
   EXPECT_EQ(UtilsXE::MensagemRetorno("", "padrão", "dados"), "padrão");
   EXPECT_EQ(UtilsXE::AvisoRetorno("", "padrão", "dados"), "dados");
   EXPECT_EQ(UtilsXE::AvisoRetorno("", "padrão", ""), "padrão");
   EXPECT_EQ(UtilsXE::MensagemRetorno("a\"b", "", ""), R"({"SERVIDOR_MENSAGEM":"a"b"})");
-  EXPECT_EQ(UtilsXE::MensagemRetorno("m", "", "d"), R"({"SERVIDOR_MENSAGEM":"m","SERVIDOR_DADOS":"d"})");
+  EXPECT_EQ(UtilsXE::MensagemRetorno("m", "", "d"),
+            R"({"SERVIDOR_MENSAGEM":"m","SERVIDOR_DADOS":"d"})");
   EXPECT_EQ(UtilsXE::AvisoRetorno("m", "", ""), R"({"SERVIDOR_AVISO":"m"})");
 
-  EXPECT_EQ(UtilsXE::EscapaJson("a\"/\\\b\t\n\f\r é\x01", false), "a\"\\/\\\\\\b\\t\\n\\f\\r é\x01");
+  EXPECT_EQ(UtilsXE::EscapaJson("a\"/\\\b\t\n\f\r é\x01", false),
+            "a\"\\/\\\\\\b\\t\\n\\f\\r é\x01");
   EXPECT_EQ(UtilsXE::EscapaJson("é\x01\x7f𝄞", true), "\\u00E9\\u0001\\u007F\\uD834\\uDD1E");
 }
 
@@ -324,7 +349,8 @@ TEST(UtilsXEConverters, VerdictOfAnswers)
   EXPECT_TRUE(dialogs.boxes().empty());
   EXPECT_FALSE(UtilsXE::RetornoOk(R"({"SERVIDOR_MENSAGEM":"CONTINGENCIA"})", nullptr));
   EXPECT_TRUE(dialogs.boxes().empty());
-  EXPECT_TRUE(log.hasLine("Mensagem-Retorno: CONTINGENCIA - {\"SERVIDOR_MENSAGEM\":\"CONTINGENCIA\"}"))
+  EXPECT_TRUE(
+    log.hasLine("Mensagem-Retorno: CONTINGENCIA - {\"SERVIDOR_MENSAGEM\":\"CONTINGENCIA\"}"))
     << log.text();
   EXPECT_FALSE(UtilsXE::RetornoOk(R"({"SERVIDOR_MENSAGEM":"Sem estoque","token":"t1"})", nullptr));
   ASSERT_EQ(dialogs.boxes().size(), 1u);

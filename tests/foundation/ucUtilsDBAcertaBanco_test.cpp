@@ -25,10 +25,11 @@ namespace {
 using Lista = std::vector<std::string_view>;
 
 /// The objects the steps around the lists read, on top of the station template
-/// (whose company row carries both counters).
+/// (whose company row carries both counters; the sales and their sequence come
+/// with the catalogue's tables).
 constexpr const char* kObjetosDasSequencias = R"sql(
-CREATE TABLE pedido (codi varchar(8));
-CREATE SEQUENCE pedido_codi_seq;
+CREATE TABLE IF NOT EXISTS pedido (codi varchar(8));
+CREATE SEQUENCE IF NOT EXISTS pedido_codi_seq;
 CREATE TABLE venda_motorista (vmo_cd_venda_motorista serial PRIMARY KEY);
 CREATE TABLE sat_equipamento (sae_cd_sat_equipamento serial PRIMARY KEY);
 CREATE TABLE descontinuidade_encerrante (id_descontinuidade serial PRIMARY KEY);
