@@ -330,10 +330,13 @@ std::string TProdutoDao::SqlQuantidadeDisponivelEmEstoque(std::int32_t piIdqProd
                                                           std::int32_t piCdEstoque,
                                                           std::string_view psComparador)
 {
+  // Only the listed operators pass; the caller's text, blanks included, then
+  // stands in the statement as given.
+  data::ChecaComparador(psComparador);
   const std::string estoque = inteiro(piCdEstoque);
   return "select\tsum(coalesce(s.sle_vl_estoque, QTDEAT)) as Estoque from produtos p left join "
          "saldo_estoque s on (s.sle_cd_produto = p.idq and ((s.sle_cd_estoque " +
-         data::ChecaComparador(psComparador) + " " + estoque + ") or (" + estoque + " = 0) )) " +
+         std::string(psComparador) + " " + estoque + ") or (" + estoque + " = 0) )) " +
          "left join estoque  e on (e.est_cd_estoque = s.sle_cd_estoque) " +
          "where p.idq = " + inteiro(piIdqProduto) + " and e.est_bl_venda_pdv = true";
 }

@@ -75,11 +75,18 @@ TEST(TProdutoDao, LookUpTexts)
   EXPECT_EQ(TProdutoDao::SqlCodigoBarraReferenciaPrincipal("00001", false),
             "select cbarra from produto_cbarra where codproduto = '00001' order by "
             "pcb_bl_principal desc ");
-  EXPECT_EQ(TProdutoDao::SqlQuantidadeDisponivelEmEstoque(5, 2, " <> "),
+  EXPECT_EQ(TProdutoDao::SqlQuantidadeDisponivelEmEstoque(5, 2, "<>"),
             "select\tsum(coalesce(s.sle_vl_estoque, QTDEAT)) as Estoque from produtos p left join "
             "saldo_estoque s on (s.sle_cd_produto = p.idq and ((s.sle_cd_estoque <> 2) or (2 = 0) "
             ")) left join estoque  e on (e.est_cd_estoque = s.sle_cd_estoque) where p.idq = 5 and "
             "e.est_bl_venda_pdv = true");
+  // A valid comparator stands as the caller wrote it, its blanks included.
+  for (const auto& [comparador, trecho] : { std::pair{ " <> ", "s.sle_cd_estoque  <>  0)" },
+                                            std::pair{ "=", "s.sle_cd_estoque = 0)" },
+                                            std::pair{ "\t>=", "s.sle_cd_estoque \t>= 0)" } }) {
+    EXPECT_TRUE(contem(TProdutoDao::SqlQuantidadeDisponivelEmEstoque(5, 0, comparador), trecho))
+      << comparador;
+  }
   for (const char* ruim : { "= 1 or 1", ";", "like", "" }) {
     EXPECT_THROW(TProdutoDao::SqlQuantidadeDisponivelEmEstoque(5, 2, ruim), plat::EConvertError)
       << ruim;
