@@ -25,14 +25,20 @@ std::string inteiro(std::int32_t n)
   return std::to_string(n);
 }
 
-// A quantity in SQL: "." as its decimal mark.
-std::string quantidadeSql(double q)
+// A number in SQL: "." as its decimal mark. `oQue` names it in the error
+// raised for a value that is no number.
+std::string numeroSql(double q, std::string_view oQue)
 {
   if (!std::isfinite(q)) {
-    throw data::EInvalidSqlValue("Quantidade inválida para o estoque: " +
+    throw data::EInvalidSqlValue("Valor não numérico para " + std::string(oQue) + ": " +
                                  data::FloatToStrGeneral(q));
   }
   return data::FloatToStrGeneral(q, '.');
+}
+
+std::string quantidadeSql(double q)
+{
+  return numeroSql(q, "a quantidade do estoque");
 }
 
 // A number as the log shows it: the process's decimal separator.
@@ -740,7 +746,7 @@ void TProdutoDao::atualizarPrecoProduto(double prValor, std::string_view CodigoP
 {
   executaComParametros(
     SqlAtualizarPrecoProduto(),
-    { { "VALOR", quantidadeSql(prValor) }, { "PRODUTO", std::string(CodigoProduto) } });
+    { { "VALOR", numeroSql(prValor, "o preço do produto") }, { "PRODUTO", std::string(CodigoProduto) } });
 }
 
 void TProdutoDao::CriarPastaImagens()

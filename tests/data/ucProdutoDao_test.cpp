@@ -7,6 +7,7 @@
 #include "platform/Exception.h"
 #include "platform/Paths.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -272,6 +273,14 @@ TEST_F(ProdutoDaoDb, ScalarLookUps)
     EXPECT_DOUBLE_EQ(dao.consultarPrecoTarvex(1), preco) << tarvex;
   }
   dao.atualizarPrecoProduto(6.299, "00001");
+  EXPECT_EQ(scalar("select valvenda from produtos where codpro = '00001'"), "6.299");
+  // A price that is no number is refused, naming the price, and changes nothing.
+  try {
+    dao.atualizarPrecoProduto(std::nan(""), "00001");
+    FAIL() << "a price that is no number was written";
+  } catch (const data::EInvalidSqlValue& e) {
+    EXPECT_TRUE(contem(e.what(), "preço do produto")) << e.what();
+  }
   EXPECT_EQ(scalar("select valvenda from produtos where codpro = '00001'"), "6.299");
 }
 
