@@ -187,6 +187,9 @@ TEST_F(ProdutoDaoDb, ProductsAndLists)
   EXPECT_EQ(dao.readPorCodigoPremmiaBarras("", "0000000099")->pro_cd_produto(), 10);
   EXPECT_EQ(dao.readPorCodigoPremmiaBarras("", "91000000011")->pro_cd_produto(), 11);
   EXPECT_EQ(dao.readPorCodigoPremmiaBarras("NADA", "NADA")->pro_cd_produto(), 0);
+  // Found through its EAN padded to 14 digits alone: no barcode row holds it.
+  conn.exec("update produtos set brp_ds_ean_br = '12345678' where codpro = '00012'");
+  EXPECT_EQ(dao.readPorCodigoPremmiaBarras("", "000000123456")->pro_cd_produto(), 12);
   // Both empty: the empty product, without a query.
   conn.exec("alter table produtos rename to produtos_fora");
   EXPECT_EQ(dao.readPorCodigoPremmiaBarras("", "")->pro_cd_produto(), 0);
