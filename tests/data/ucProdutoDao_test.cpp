@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -108,7 +109,14 @@ TEST(TProdutoDao, CallerSqlStaysOneStatement)
   const std::string tabela = TProdutoDao::SqlConsultarTabela(" produtos.codgru = '002' ", "1");
   EXPECT_TRUE(contem(tabela, "TProduto.pun_fl_ativo = 'S' and  produtos.codgru = '002'  group by"));
   EXPECT_FALSE(contem(TProdutoDao::SqlConsultarTabela("   ", "1"), " and  "));
-  for (const char* ruim : { "1=1; delete from produtos", "1=1 -- x", "x /* y */", "nompro = 'a" }) {
+  // An escape string or dollar quoting would hide the ";" from the check.
+  for (const char* ruim : { "1=1; delete from produtos",
+                            "1=1 -- x",
+                            "x /* y */",
+                            "nompro = 'a",
+                            "codpro = E'\\'';delete from produtos;select $$'$$",
+                            "codpro = $$'$$;delete from produtos;select $$'$$",
+                            "nompro like '%\\_%'" }) {
     EXPECT_THROW(TProdutoDao::SqlConsultaDadosProduto(ruim), plat::EConvertError) << ruim;
     EXPECT_THROW(TProdutoDao::SqlConsultarTabela(ruim, "1"), plat::EConvertError) << ruim;
   }
@@ -495,6 +503,14 @@ TEST_F(ProdutoDaoDb, ListingsAsPackets)
     catalogo::valoresDoPacote(dao.ConsultaDadosProduto("where produtos.codgru = '003'"), "codpro"),
     (std::vector<std::string>{ "00020", "00021" }));
   EXPECT_THROW(dao.ConsultaDadosProduto("where 1=1 -- todos"), plat::EConvertError);
+  for (const std::string filtro : { "codpro = E'\\'';delete from produtos_insumos;select $$'$$",
+                                    "codpro = $$'$$;delete from produtos_insumos;select $$'$$" }) {
+    EXPECT_THROW(dao.ConsultaDadosProduto("where " + filtro), plat::EConvertError) << filtro;
+    const std::string parametro =
+      nlohmann::json{ { "FiltroSQL", filtro }, { "CdEstoque", "1" } }.dump();
+    EXPECT_THROW(dao.ConsultarTabela(parametro), plat::EConvertError) << filtro;
+  }
+  EXPECT_EQ(scalar("select count(*) from produtos_insumos"), "4");
 
   plat::ClientDataSet precos;
   dao.consultarPrecosTabelaPreco(precos);
