@@ -218,6 +218,20 @@ TEST(TConfigPistaPDV, PartnerCodeIsPaddedAndABadOneStoresNothing)
   EXPECT_THROW(define(d, "CODIGO_PARCEIRO_PREMMIA", "12a"), plat::EConvertError);
   EXPECT_EQ(d.CODIGO_PARCEIRO_PREMMIA(), "");
   EXPECT_FALSE(d.PremmiaAtiva());
+  EXPECT_THROW(define(d, "CODIGO_PARCEIRO_PREMMIA", " "), plat::EConvertError);
+
+  // An empty code switches the partner off; so Clear() runs through every
+  // setter and leaves the whole configuration empty.
+  define(c, "CODIGO_PARCEIRO_PREMMIA", "");
+  EXPECT_EQ(c.CODIGO_PARCEIRO_PREMMIA(), "");
+  EXPECT_FALSE(c.PremmiaAtiva());
+  define(c, "CODIGO_PARCEIRO_PREMMIA", "9");
+  define(c, "PDV_TOUCH", "SIM");
+  ASSERT_NO_THROW(c.Clear());
+  EXPECT_EQ(c.CODIGO_PARCEIRO_PREMMIA(), "");
+  EXPECT_FALSE(c.PremmiaAtiva());
+  EXPECT_EQ(c.PDV_TOUCH(), "");
+  EXPECT_FALSE(c.ModoTouch());
 }
 
 TEST(TConfigPistaPDV, ClientCodesTakeTheStationWidth)
