@@ -369,6 +369,21 @@ TEST_F(ConfigPistaDb, PacketOfOneTerminalInKeyOrder)
     R"("DAD":["a\"b\\c'd","1","","SIM","T1"]})");
 }
 
+TEST_F(ConfigPistaDb, AKeyGivenTwiceEndsTheSameOnEveryRead)
+{
+  // Inserted in the opposite order to the one the packet keeps.
+  conn.exec(R"(insert into configpista values
+    ('007', 'TEF', 'PDV_TOUCH', 'NAO', NULL),
+    ('007', 'PDV', 'PDV_TOUCH', 'SIM', NULL),
+    ('007', 'PDV', 'pdv_touch', 'SIM ', NULL))");
+  EXPECT_EQ(jsondom::compact(pacote(7)),
+            R"({"CAM":["PDV_TOUCH","PDV_TOUCH","PDV_TOUCH"],"DAD":["SIM","SIM ","NAO"]})");
+  TConfigPistaPDVDao dao(conn, false);
+  const auto c = dao.Read(7);
+  EXPECT_EQ(c->PDV_TOUCH(), "NAO");
+  EXPECT_FALSE(c->ModoTouch());
+}
+
 TEST_F(ConfigPistaDb, TerminalWithoutRowsGivesNullArrays)
 {
   EXPECT_EQ(jsondom::compact(pacote(9)), R"({"CAM":null,"DAD":null})");
