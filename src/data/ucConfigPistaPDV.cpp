@@ -189,6 +189,13 @@ void TConfigPistaPDV::set_UTILIZA_FIDELIDADE_99_POP(const std::string& v_)
 
 void TConfigPistaPDV::set_CODIGO_PARCEIRO_PREMMIA(const std::string& v_)
 {
+  if (v_.empty()) {
+    // No partner code: the partner is off. Clear() and a user switching the
+    // partner off get here; the loader never passes an empty text.
+    FCODIGO_PARCEIRO_PREMMIA.clear();
+    FPremmiaAtiva = false;
+    return;
+  }
   const std::int32_t codigo = data::StrToInt(v_); // raises before anything is stored
   const std::string digitos = std::to_string(codigo < 0 ? -static_cast<std::int64_t>(codigo)
                                                         : static_cast<std::int64_t>(codigo));

@@ -21,15 +21,17 @@ std::string TConfigPistaPDVDao::SqlRead(std::int32_t pValue)
   for (const std::string& g : GruposConfiguracao()) {
     grupos += (grupos.empty() ? "" : ", ") + data::QuotedSql(g);
   }
-  // The key order makes the packet the same on every read; the working values
-  // that depend on two keys are derived once all keys are in.
+  // The key order makes the packet the same on every read (a key given twice,
+  // in two groups or in two spellings, ends with the value of the last group
+  // by name, then the greater value); the working values that depend on two
+  // keys are derived once all keys are in.
   const std::string valor = "case when trim(coalesce(p.valor_configuracao, '')) = '' then "
                             "p.valor_padrao else p.valor_configuracao end";
+  const std::string ordem = " order by upper(p.chave_configuracao), p.grupo, " + valor;
   return "select cast(row_to_json(cfg) as text) as pacote from (select "
-         "json_agg(upper(p.chave_configuracao) order by upper(p.chave_configuracao)) as \"CAM\", "
-         "json_agg(" +
-         valor +
-         " order by upper(p.chave_configuracao)) as \"DAD\" from configpista p inner join pdv pd "
+         "json_agg(upper(p.chave_configuracao)" +
+         ordem + ") as \"CAM\", json_agg(" + valor + ordem +
+         ") as \"DAD\" from configpista p inner join pdv pd "
          "on p.codpdv = pd.codpdv where pd.idq = " +
          std::to_string(pValue) + " and p.grupo in (" + grupos +
          ") and p.chave_configuracao is not null and " + valor + " is not null) cfg";

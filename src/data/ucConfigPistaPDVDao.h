@@ -43,7 +43,8 @@ public:
   /// `idq` is `pValue`, over the rows of the 32 groups. A row's value is
   /// valor_configuracao unless it is null or blank, else valor_padrao; rows
   /// without a key or without any value are left out, and the keys are
-  /// aggregated in key order. Without rows: {"CAM":null,"DAD":null}.
+  /// aggregated in key order (a key given twice: by group, then value, so the
+  /// same value wins on every read). Without rows: {"CAM":null,"DAD":null}.
   static std::string SqlRead(std::int32_t pValue);
   static std::string SqlBuscaCodigoPdvBaixaAutomatica();
 };

@@ -218,6 +218,20 @@ TEST(TConfigPistaPDV, PartnerCodeIsPaddedAndABadOneStoresNothing)
   EXPECT_THROW(define(d, "CODIGO_PARCEIRO_PREMMIA", "12a"), plat::EConvertError);
   EXPECT_EQ(d.CODIGO_PARCEIRO_PREMMIA(), "");
   EXPECT_FALSE(d.PremmiaAtiva());
+  EXPECT_THROW(define(d, "CODIGO_PARCEIRO_PREMMIA", " "), plat::EConvertError);
+
+  // An empty code switches the partner off; so Clear() runs through every
+  // setter and leaves the whole configuration empty.
+  define(c, "CODIGO_PARCEIRO_PREMMIA", "");
+  EXPECT_EQ(c.CODIGO_PARCEIRO_PREMMIA(), "");
+  EXPECT_FALSE(c.PremmiaAtiva());
+  define(c, "CODIGO_PARCEIRO_PREMMIA", "9");
+  define(c, "PDV_TOUCH", "SIM");
+  ASSERT_NO_THROW(c.Clear());
+  EXPECT_EQ(c.CODIGO_PARCEIRO_PREMMIA(), "");
+  EXPECT_FALSE(c.PremmiaAtiva());
+  EXPECT_EQ(c.PDV_TOUCH(), "");
+  EXPECT_FALSE(c.ModoTouch());
 }
 
 TEST(TConfigPistaPDV, ClientCodesTakeTheStationWidth)
@@ -353,6 +367,21 @@ TEST_F(ConfigPistaDb, PacketOfOneTerminalInKeyOrder)
     jsondom::compact(json),
     R"({"CAM":["CHARRUA_URL","NFCE_SERIE","PAY_CHAVE_STONE","PDV_TOUCH","TEF_NUMERO_TERMINAL"],)"
     R"("DAD":["a\"b\\c'd","1","","SIM","T1"]})");
+}
+
+TEST_F(ConfigPistaDb, AKeyGivenTwiceEndsTheSameOnEveryRead)
+{
+  // Inserted in the opposite order to the one the packet keeps.
+  conn.exec(R"(insert into configpista values
+    ('007', 'TEF', 'PDV_TOUCH', 'NAO', NULL),
+    ('007', 'PDV', 'PDV_TOUCH', 'SIM', NULL),
+    ('007', 'PDV', 'pdv_touch', 'SIM ', NULL))");
+  EXPECT_EQ(jsondom::compact(pacote(7)),
+            R"({"CAM":["PDV_TOUCH","PDV_TOUCH","PDV_TOUCH"],"DAD":["SIM","SIM ","NAO"]})");
+  TConfigPistaPDVDao dao(conn, false);
+  const auto c = dao.Read(7);
+  EXPECT_EQ(c->PDV_TOUCH(), "NAO");
+  EXPECT_FALSE(c->ModoTouch());
 }
 
 TEST_F(ConfigPistaDb, TerminalWithoutRowsGivesNullArrays)

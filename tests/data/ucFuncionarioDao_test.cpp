@@ -8,6 +8,8 @@
 #include "platform/Exception.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -85,6 +87,11 @@ TEST_F(FuncionarioDb, CardLookups)
   EXPECT_EQ(dao.ReadIdentifid("B%1")->fun_ds_referencia(), "00010");
   EXPECT_EQ(dao.ReadIdentifid("\\")->fun_cd_funcionario(), 0);
   EXPECT_EQ(dao.ReadIdentifid("' or 1=1 --")->fun_cd_funcionario(), 0);
+  // A backslash in the code is a character of the card, not an escape.
+  conn.exec(R"(insert into funcionarios (matr, idq, nome, inativo, cartaoidentfid)
+               values ('00013', 13, 'FABIO', 'N', 'Q\7'))");
+  EXPECT_EQ(dao.ReadIdentifid("Q\\7")->fun_ds_referencia(), "00013");
+  EXPECT_EQ(dao.ReadIdentifid("Q7")->fun_cd_funcionario(), 0);
   // A blank code gives the empty employee without a query.
   conn.exec("alter table funcionarios rename column cartaoidentfid to sem_cartao");
   EXPECT_EQ(dao.ReadIdentifid("   ")->fun_cd_funcionario(), 0);
@@ -120,6 +127,10 @@ TEST_F(FuncionarioDb, CpfNameRegistrationAndSafe)
   EXPECT_EQ(dao.ReadPorNome("D'ANA")->fun_cd_funcionario(), 0);
   EXPECT_EQ(dao.ReadReferencia("00011")->fun_ds_funcionario(), "DIANA");
   EXPECT_EQ(dao.ReadReferenciaCofre("  cofre a ")->fun_ds_referencia(), "00010");
+  // The stored side is compared trimmed and in upper case as well.
+  conn.exec("update funcionarios set fun_ds_ref_cofre = '  Cofre b ' where matr = '00011'");
+  EXPECT_EQ(dao.ReadReferenciaCofre("COFRE B")->fun_ds_referencia(), "00011");
+  EXPECT_EQ(dao.ReadReferenciaCofre("cofre")->fun_cd_funcionario(), 0);
   EXPECT_EQ(dao.ConsultarSouTag("TAG-1")->fun_ds_referencia(), "00010");
   EXPECT_EQ(dao.ConsultarSouTag("TAG-2")->fun_cd_funcionario(), 0);
   const plat::PgResult ativos = dao.Consultar();
@@ -175,6 +186,88 @@ TEST(TFuncionarioDao, Texts)
             "'AB'");
   EXPECT_EQ(TFuncionarioDao::SqlGetNomeMesa(-3),
             " select r.referencia_mesa  from restaurante r WHERE r.mesa =  -3");
+}
+
+TEST(TFuncionarioDao, EveryTextAsWritten)
+{
+  // Blanks included: the texts are compared whole, with a quote in each
+  // caller value that reaches one.
+  const std::pair<std::string, std::string> casos[] = {
+    { TFuncionarioDao::SqlGetFuncionariosCadastroIdentifid(),
+      "select * from TFuncionario  where coalesce( TFuncionario.fup_ds_identfid ,'') <> ''    and "
+      "TFuncionario.fup_ds_registro_cartao_identifid is null   and TFuncionario.fun_fl_inativo = "
+      "'N' " },
+    { TFuncionarioDao::SqlGetFuncionariosParaSincronizarIDF(),
+      "select * from TFuncionario  where coalesce( TFuncionario.fup_ds_identfid ,'') <> ''  " },
+    { TFuncionarioDao::SqlReadIdentifid("A1"),
+      " SELECT *  FROM TFuncionario  WHERE TFuncionario.fup_ds_identfid like  "
+      "'%A1%'"
+      "   AND TFuncionario.fun_fl_inativo = 'N' " },
+    { TFuncionarioDao::SqlReadPorCPF("12345678901"),
+      " SELECT *  FROM TFuncionario  WHERE TFuncionario.fun_ds_cpf in("
+      "'123.456.789-01'"
+      ","
+      "'12345678901'"
+      ")" },
+    { TFuncionarioDao::SqlReadPorNome("D'ANA"),
+      " SELECT *  FROM funcionarios  WHERE funcionarios.nome ="
+      "'D''ANA'" },
+    { TFuncionarioDao::SqlReadReferencia("0'1"),
+      " SELECT *  FROM TFuncionario  WHERE TFuncionario.fun_ds_referencia =  "
+      "'0''1'" },
+    { TFuncionarioDao::SqlReadReferenciaCofre("\t co'fre a "),
+      " SELECT *  FROM TFuncionario  WHERE UPPER( TRIM( TFuncionario.fun_ds_ref_cofre ) ) =  "
+      "'CO''FRE A'" },
+    { TFuncionarioDao::SqlConsultarSouTag("T'1"),
+      "select     *  from     funcionarios f  where f.fun_ds_cod_sou_tag = "
+      "'T''1'" },
+    { TFuncionarioDao::SqlTemMudancaNosCartoesIdentificao(),
+      "select count(*) >0 as tem_mudanca from TFuncionario  where coalesce( "
+      "TFuncionario.fup_ds_identfid ,'') <> ''    and TFuncionario.fun_ds_md5 <> coalesce( "
+      "TFuncionario.fun_ds_md5_cartao_idf ,'') " },
+    { TFuncionarioDao::SqlVerificaPrazoSemRestricao("0'1"),
+      "select   count(*) = 0 as liberado from     funcionario_prazo fpa inner join funcionarios "
+      "fun on fun.idq = fpa.fpa_cd_funcionario    inner join prazos pra on pra.idq = "
+      "fpa.fpa_cd_prazo  where fun.matr  = "
+      "'0''1'" },
+    { TFuncionarioDao::SqlVerificaPrazo("0'1", "00'2"),
+      "select   count(*) > 0 as liberado from     funcionario_prazo fpa inner join funcionarios "
+      "fun on fun.idq = fpa.fpa_cd_funcionario    inner join prazos pra on pra.idq = "
+      "fpa.fpa_cd_prazo  where fun.matr = "
+      "'0''1'"
+      "  and pra.codpra = "
+      "'00''2'" },
+    { TFuncionarioDao::SqlGetNomeFuncioanrioMesa(12),
+      " select f.nome  from restaurante r inner join funcionarios f on f.matr = r.codigo_garcom "
+      "WHERE r.mesa =  "
+      "12" },
+    { TFuncionarioDao::SqlGetNomeMesa(-2147483647 - 1),
+      " select r.referencia_mesa  from restaurante r WHERE r.mesa =  "
+      "-2147483648" },
+    { TFuncionarioDao::SqlListaFuncionario(),
+      " select FUNCIONARIOS.NOME, FUNCIONARIOS.MATR, IDQ as fun_cd_funcionario from FUNCIONARIOS "
+      "where INATIVO = 'N' ORDER BY FUNCIONARIOS.NOME " },
+    { TFuncionarioDao::SqlConsultar(),
+      " SELECT TFuncionario.fun_cd_funcionario as fun_cd_funcionario,         "
+      "TFuncionario.fun_ds_referencia  as fun_ds_referencia,         "
+      "TFuncionario.fun_ds_funcionario as fun_ds_funcionario  FROM TFuncionario  WHERE "
+      "TFuncionario.fun_fl_inativo =  "
+      "'N'"
+      " ORDER BY 2 " },
+    { TFuncionarioDao::SqlEfetuaLogin("0'1", "s'h", false),
+      " SELECT TFuncionario.fun_cd_funcionario  FROM TFuncionario  WHERE "
+      "TFuncionario.fun_ds_referencia =  "
+      "'0''1'"
+      "   AND TFuncionario.fun_ds_senha = "
+      "'s''h'" },
+    { TFuncionarioDao::SqlEfetuaLogin("01", "qualquer", true),
+      " SELECT TFuncionario.fun_cd_funcionario  FROM TFuncionario  WHERE "
+      "TFuncionario.fun_ds_referencia =  "
+      "'01'" },
+  };
+  for (const auto& [obtido, esperado] : casos) {
+    EXPECT_EQ(obtido, esperado);
+  }
 }
 
 } // namespace

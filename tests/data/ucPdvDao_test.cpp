@@ -75,6 +75,15 @@ TEST_F(PdvDb, Queries)
 
 TEST(TPdvDao, Texts)
 {
+  EXPECT_EQ(TPdvDao::SqlConsultaPDVMobile(),
+            "select TPdv.pdv_cd_pdv as pdv_cd_pdv,        TPdv.pdv_ds_pdv as pdv_ds_pdv,        "
+            "TPdv.pdv_ds_referencia as pdv_ds_referencia FROM TPdv  WHERE TPdv.pdv_fl_tipo = 'M' "
+            "ORDER BY TPdv.pdv_ds_referencia ");
+  EXPECT_EQ(TPdvDao::SqlConsultar(), "select *   from TPdv  ORDER BY TPdv.pdv_ds_referencia ");
+  EXPECT_EQ(TPdvDao::SqlGetPdvCdPdvPorNumeroTerminal("T'1"),
+            " select pdv.idq  from pdv,       configpista  where pdv.codpdv = configpista.codpdv "
+            "and        configpista.chave_configuracao = 'TEF_NUMERO_TERMINAL' and        "
+            "configpista.valor_configuracao = 'T''1'");
   EXPECT_EQ(TPdvDao::SqlGetConta("a'b"),
             " SELECT pdv.pdv_cd_conta  FROM pdv  WHERE pdv.codpdv =  'a''b'");
   EXPECT_EQ(TPdvDao::SqlReadReferencia("001"),

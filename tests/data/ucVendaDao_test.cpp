@@ -542,6 +542,33 @@ TEST_F(VendaDaoDb, ScreenListingsAsPacketsAndDatasets)
   EXPECT_EQ(dao.ConsultaSAT("N", "", "", "", "", {}, {})->RecordCount(), 0);
 }
 
+TEST_F(VendaDaoDb, FiscalCouponsByStatus)
+{
+  // Model 59: S1 open without sale or SAT number, S2 open with a sale number,
+  // S3 cancelled with a SAT number, V2 open with a SAT number.
+  conn.exec(R"(
+    insert into pedido (codi, clie, pdv, turno, dtem, dtfiscal, ven_ts_venda, ven_ds_modelo,
+                        situ, ven_cd_venda) values
+      ('S1', '000001', '001', '1', current_date, current_date, now(), '59', NULL, NULL),
+      ('S2', '000001', '001', '1', current_date, current_date, now(), '59', NULL, 81),
+      ('S3', '000001', '001', '1', current_date, current_date, now(), '59', 'X', NULL);
+    insert into sat (sat_ds_pedido, sat_fl_status, sat_cd_numero) values ('S3', 'C', 654);)");
+  TVendaDao dao(conn, false);
+  const auto codigos = [&](const char* status) {
+    std::vector<std::string> r;
+    for (const auto& linha : rows(TVendaDao::SqlConsultaSAT(status, "", "", "", "", {}, {}))) {
+      r.push_back(linha[2]);
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  EXPECT_EQ(codigos("N"), (std::vector<std::string>{ "S1" }));
+  EXPECT_EQ(codigos("A"), (std::vector<std::string>{ "V2" }));
+  EXPECT_EQ(codigos("C"), (std::vector<std::string>{ "S3" }));
+  EXPECT_EQ(codigos(""), (std::vector<std::string>{ "S3", "V2" }));
+  EXPECT_EQ(dao.ConsultaSAT("N", "", "", "", "", {}, {})->RecordCount(), 1);
+}
+
 TEST_F(VendaDaoDb, ListingTextsRunOnTheTables)
 {
   // Rows of the payment terms: one per card type for the card term, once

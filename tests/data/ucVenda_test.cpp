@@ -133,6 +133,16 @@ TEST_F(VendaDb, ZeroInvoiceIsNullAndOnlyMappedColumnsAreRead)
   EXPECT_DOUBLE_EQ(lida->ven_vl_venda(), 12.5);
   EXPECT_EQ(lida->ven_cd_venda(), 0);
   EXPECT_DOUBLE_EQ(lida->TotalPrecoVenda(), 0);
+
+  // An update writes a zero invoice number as null too.
+  v.set_ven_cd_nota_saida(5);
+  ASSERT_TRUE(dao.alterar(v));
+  EXPECT_EQ(scalar("select ven_cd_nota_saida from pedido where codi = 'V1'"), "5");
+  v.set_ven_cd_nota_saida(0);
+  ASSERT_TRUE(dao.alterar(v));
+  EXPECT_EQ(
+    scalar("select coalesce(ven_cd_nota_saida::text, 'NULO') from pedido where codi = 'V1'"),
+    "NULO");
 }
 
 TEST_F(VendaDb, NullRowReadsAsZeros)
