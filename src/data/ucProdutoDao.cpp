@@ -25,14 +25,20 @@ std::string inteiro(std::int32_t n)
   return std::to_string(n);
 }
 
-// A quantity in SQL: "." as its decimal mark.
-std::string quantidadeSql(double q)
+// A number in SQL: "." as its decimal mark. `oQue` names it in the error
+// raised for a value that is no number.
+std::string numeroSql(double q, std::string_view oQue)
 {
   if (!std::isfinite(q)) {
-    throw data::EInvalidSqlValue("Quantidade inválida para o estoque: " +
+    throw data::EInvalidSqlValue("Valor não numérico para " + std::string(oQue) + ": " +
                                  data::FloatToStrGeneral(q));
   }
   return data::FloatToStrGeneral(q, '.');
+}
+
+std::string quantidadeSql(double q)
+{
+  return numeroSql(q, "a quantidade do estoque");
 }
 
 // A number as the log shows it: the process's decimal separator.
@@ -66,6 +72,20 @@ std::string condicoesBusca(std::string_view pBuscaTexto)
   return " WHERE TProduto.pro_fl_tipo = 'PRODUTO' AND TProduto.pun_vl_preco_venda > 0 AND "
          "TProduto.pun_fl_ativo = 'S' AND TProduto.pro_ds_resumido LIKE upper(" +
          QuotedSql("%" + std::string(pBuscaTexto) + "%") + ")";
+}
+
+// A condition or clause of the calling code, refused unless it stays one
+// statement. Beyond data::ChecaTrechoSql, a backslash and "$" are refused:
+// inside an E'' text a backslash hides a quote from that check, and dollar
+// quoting opens text it does not see, either of which would let ";" end the
+// statement unseen.
+std::string trechoDoChamador(std::string_view sql, std::string_view oQue)
+{
+  if (sql.find_first_of("\\$") != std::string_view::npos) {
+    throw plat::EConvertError(std::string(oQue) + " recusado (\"\\\" ou \"$\"): " +
+                              std::string(sql));
+  }
+  return data::ChecaTrechoSql(sql, oQue);
 }
 
 } // namespace
@@ -330,10 +350,13 @@ std::string TProdutoDao::SqlQuantidadeDisponivelEmEstoque(std::int32_t piIdqProd
                                                           std::int32_t piCdEstoque,
                                                           std::string_view psComparador)
 {
+  // Only the listed operators pass; the caller's text, blanks included, then
+  // stands in the statement as given.
+  data::ChecaComparador(psComparador);
   const std::string estoque = inteiro(piCdEstoque);
   return "select\tsum(coalesce(s.sle_vl_estoque, QTDEAT)) as Estoque from produtos p left join "
          "saldo_estoque s on (s.sle_cd_produto = p.idq and ((s.sle_cd_estoque " +
-         data::ChecaComparador(psComparador) + " " + estoque + ") or (" + estoque + " = 0) )) " +
+         std::string(psComparador) + " " + estoque + ") or (" + estoque + " = 0) )) " +
          "left join estoque  e on (e.est_cd_estoque = s.sle_cd_estoque) " +
          "where p.idq = " + inteiro(piIdqProduto) + " and e.est_bl_venda_pdv = true";
 }
@@ -737,7 +760,8 @@ void TProdutoDao::atualizarPrecoProduto(double prValor, std::string_view CodigoP
 {
   executaComParametros(
     SqlAtualizarPrecoProduto(),
-    { { "VALOR", quantidadeSql(prValor) }, { "PRODUTO", std::string(CodigoProduto) } });
+    { { "VALOR", numeroSql(prValor, "o preço do produto") },
+      { "PRODUTO", std::string(CodigoProduto) } });
 }
 
 void TProdutoDao::CriarPastaImagens()
@@ -896,7 +920,7 @@ std::string TProdutoDao::SqlConsultarTabela(std::string_view FiltroSQL, std::str
     ", TProduto.pun_ds_fabricante as pun_ds_fabricante from TProduto" + juntaSaldo(CdEstoque) +
     " where TProduto.pun_vl_preco_venda > 0 and TProduto.pun_fl_ativo = 'S'";
   if (!data::Trim(FiltroSQL).empty()) {
-    sql += " and " + data::ChecaTrechoSql(FiltroSQL, "FiltroSQL");
+    sql += " and " + trechoDoChamador(FiltroSQL, "FiltroSQL");
   }
   return sql +
          " group by TProduto.pro_ds_referencia, TProduto.pro_ds_produto, "
@@ -948,5 +972,5 @@ std::string TProdutoDao::SqlConsultarPrecosTabelaPreco()
 
 std::string TProdutoDao::SqlConsultaDadosProduto(std::string_view psFiltro)
 {
-  return " SELECT * FROM TProduto " + data::ChecaTrechoSql(psFiltro, "Filtro de produtos");
+  return " SELECT * FROM TProduto " + trechoDoChamador(psFiltro, "Filtro de produtos");
 }

@@ -263,7 +263,8 @@ public:
                                                std::int32_t CodigoAbastecimento);
   /// Stock listing; `FiltroSQL` is a condition written by trusted code,
   /// refused (plat::EConvertError) when it holds ";" or a comment outside
-  /// quoted text.
+  /// quoted text, or any backslash or "$" (escape strings and dollar quoting
+  /// would hide a ";" from that check).
   static std::string SqlConsultarTabela(std::string_view FiltroSQL, std::string_view CdEstoque);
   static std::string SqlConsultarListaGrupos();
   /// "g3": the top subgroups of group 3; "12": the children of subgroup 12.

@@ -7,9 +7,11 @@
 #include "platform/Exception.h"
 #include "platform/Paths.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -75,11 +77,18 @@ TEST(TProdutoDao, LookUpTexts)
   EXPECT_EQ(TProdutoDao::SqlCodigoBarraReferenciaPrincipal("00001", false),
             "select cbarra from produto_cbarra where codproduto = '00001' order by "
             "pcb_bl_principal desc ");
-  EXPECT_EQ(TProdutoDao::SqlQuantidadeDisponivelEmEstoque(5, 2, " <> "),
+  EXPECT_EQ(TProdutoDao::SqlQuantidadeDisponivelEmEstoque(5, 2, "<>"),
             "select\tsum(coalesce(s.sle_vl_estoque, QTDEAT)) as Estoque from produtos p left join "
             "saldo_estoque s on (s.sle_cd_produto = p.idq and ((s.sle_cd_estoque <> 2) or (2 = 0) "
             ")) left join estoque  e on (e.est_cd_estoque = s.sle_cd_estoque) where p.idq = 5 and "
             "e.est_bl_venda_pdv = true");
+  // A valid comparator stands as the caller wrote it, its blanks included.
+  for (const auto& [comparador, trecho] : { std::pair{ " <> ", "s.sle_cd_estoque  <>  0)" },
+                                            std::pair{ "=", "s.sle_cd_estoque = 0)" },
+                                            std::pair{ "\t>=", "s.sle_cd_estoque \t>= 0)" } }) {
+    EXPECT_TRUE(contem(TProdutoDao::SqlQuantidadeDisponivelEmEstoque(5, 0, comparador), trecho))
+      << comparador;
+  }
   for (const char* ruim : { "= 1 or 1", ";", "like", "" }) {
     EXPECT_THROW(TProdutoDao::SqlQuantidadeDisponivelEmEstoque(5, 2, ruim), plat::EConvertError)
       << ruim;
@@ -100,7 +109,14 @@ TEST(TProdutoDao, CallerSqlStaysOneStatement)
   const std::string tabela = TProdutoDao::SqlConsultarTabela(" produtos.codgru = '002' ", "1");
   EXPECT_TRUE(contem(tabela, "TProduto.pun_fl_ativo = 'S' and  produtos.codgru = '002'  group by"));
   EXPECT_FALSE(contem(TProdutoDao::SqlConsultarTabela("   ", "1"), " and  "));
-  for (const char* ruim : { "1=1; delete from produtos", "1=1 -- x", "x /* y */", "nompro = 'a" }) {
+  // An escape string or dollar quoting would hide the ";" from the check.
+  for (const char* ruim : { "1=1; delete from produtos",
+                            "1=1 -- x",
+                            "x /* y */",
+                            "nompro = 'a",
+                            "codpro = E'\\'';delete from produtos;select $$'$$",
+                            "codpro = $$'$$;delete from produtos;select $$'$$",
+                            "nompro like '%\\_%'" }) {
     EXPECT_THROW(TProdutoDao::SqlConsultaDadosProduto(ruim), plat::EConvertError) << ruim;
     EXPECT_THROW(TProdutoDao::SqlConsultarTabela(ruim, "1"), plat::EConvertError) << ruim;
   }
@@ -179,6 +195,9 @@ TEST_F(ProdutoDaoDb, ProductsAndLists)
   EXPECT_EQ(dao.readPorCodigoPremmiaBarras("", "0000000099")->pro_cd_produto(), 10);
   EXPECT_EQ(dao.readPorCodigoPremmiaBarras("", "91000000011")->pro_cd_produto(), 11);
   EXPECT_EQ(dao.readPorCodigoPremmiaBarras("NADA", "NADA")->pro_cd_produto(), 0);
+  // Found through its EAN padded to 14 digits alone: no barcode row holds it.
+  conn.exec("update produtos set brp_ds_ean_br = '12345678' where codpro = '00012'");
+  EXPECT_EQ(dao.readPorCodigoPremmiaBarras("", "000000123456")->pro_cd_produto(), 12);
   // Both empty: the empty product, without a query.
   conn.exec("alter table produtos rename to produtos_fora");
   EXPECT_EQ(dao.readPorCodigoPremmiaBarras("", "")->pro_cd_produto(), 0);
@@ -265,6 +284,14 @@ TEST_F(ProdutoDaoDb, ScalarLookUps)
     EXPECT_DOUBLE_EQ(dao.consultarPrecoTarvex(1), preco) << tarvex;
   }
   dao.atualizarPrecoProduto(6.299, "00001");
+  EXPECT_EQ(scalar("select valvenda from produtos where codpro = '00001'"), "6.299");
+  // A price that is no number is refused, naming the price, and changes nothing.
+  try {
+    dao.atualizarPrecoProduto(std::nan(""), "00001");
+    FAIL() << "a price that is no number was written";
+  } catch (const data::EInvalidSqlValue& e) {
+    EXPECT_TRUE(contem(e.what(), "preço do produto")) << e.what();
+  }
   EXPECT_EQ(scalar("select valvenda from produtos where codpro = '00001'"), "6.299");
 }
 
@@ -476,6 +503,14 @@ TEST_F(ProdutoDaoDb, ListingsAsPackets)
     catalogo::valoresDoPacote(dao.ConsultaDadosProduto("where produtos.codgru = '003'"), "codpro"),
     (std::vector<std::string>{ "00020", "00021" }));
   EXPECT_THROW(dao.ConsultaDadosProduto("where 1=1 -- todos"), plat::EConvertError);
+  for (const std::string filtro : { "codpro = E'\\'';delete from produtos_insumos;select $$'$$",
+                                    "codpro = $$'$$;delete from produtos_insumos;select $$'$$" }) {
+    EXPECT_THROW(dao.ConsultaDadosProduto("where " + filtro), plat::EConvertError) << filtro;
+    const std::string parametro =
+      nlohmann::json{ { "FiltroSQL", filtro }, { "CdEstoque", "1" } }.dump();
+    EXPECT_THROW(dao.ConsultarTabela(parametro), plat::EConvertError) << filtro;
+  }
+  EXPECT_EQ(scalar("select count(*) from produtos_insumos"), "4");
 
   plat::ClientDataSet precos;
   dao.consultarPrecosTabelaPreco(precos);
