@@ -29,13 +29,56 @@ std::string_view trimBlanks(std::string_view s)
   return s;
 }
 
-// The end of the quoted text that opens at `i` (a ' or "), doubled quotes
-// inside; npos when it never closes.
+// A character that continues an identifier; a quote right after one is no
+// E'' text and a "$" after one is no dollar quote.
+bool continuaIdentificador(char c)
+{
+  return isLetter(c) || isDigit(c) || c == '$' || static_cast<unsigned char>(c) >= 0x80;
+}
+
+// The tag's length ("$$": 2, "$x$": 3) when a dollar quote opens at `i`; 0
+// when the "$" there opens none ($1 is a parameter, a$b an identifier).
+std::size_t marcaDolar(std::string_view sql, std::size_t i)
+{
+  if (i > 0 && continuaIdentificador(sql[i - 1])) {
+    return 0;
+  }
+  std::size_t j = i + 1;
+  if (j < sql.size() && (isLetter(sql[j]) || static_cast<unsigned char>(sql[j]) >= 0x80)) {
+    while (j < sql.size() && sql[j] != '$' && continuaIdentificador(sql[j])) {
+      ++j;
+    }
+  }
+  return j < sql.size() && sql[j] == '$' ? j - i + 1 : 0;
+}
+
+constexpr std::size_t kSemCitacao = std::string_view::npos - 1;
+
+// Where the quoted piece that opens at `i` ends (its last character), read as
+// the server reads it under standard_conforming_strings: '...' and "..." with
+// doubled quotes, E'...' in which a backslash also escapes the next
+// character, and $tag$...$tag$. npos when it never closes; kSemCitacao when
+// `i` opens no quoted piece.
 std::size_t fimDaCitacao(std::string_view sql, std::size_t i)
 {
   const char aspa = sql[i];
+  if (aspa == '$') {
+    const std::size_t tamanho = marcaDolar(sql, i);
+    if (tamanho == 0) {
+      return kSemCitacao;
+    }
+    const std::size_t fecha = sql.find(sql.substr(i, tamanho), i + tamanho);
+    return fecha == std::string_view::npos ? fecha : fecha + tamanho - 1;
+  }
+  if (aspa != '\'' && aspa != '"') {
+    return kSemCitacao;
+  }
+  const bool escapes = aspa == '\'' && i > 0 && (sql[i - 1] == 'E' || sql[i - 1] == 'e') &&
+                       (i < 2 || !continuaIdentificador(sql[i - 2]));
   for (std::size_t j = i + 1; j < sql.size(); ++j) {
-    if (sql[j] == aspa) {
+    if (escapes && sql[j] == '\\') {
+      ++j;
+    } else if (sql[j] == aspa) {
       if (j + 1 < sql.size() && sql[j + 1] == aspa) {
         ++j;
         continue;
@@ -118,8 +161,7 @@ std::string ChecaTrechoSql(std::string_view sql, std::string_view oQue)
   };
   for (std::size_t i = 0; i < sql.size(); ++i) {
     const char c = sql[i];
-    if (c == '\'' || c == '"') {
-      const std::size_t fim = fimDaCitacao(sql, i);
+    if (const std::size_t fim = fimDaCitacao(sql, i); fim != kSemCitacao) {
       if (fim == std::string_view::npos) {
         recusa("aspas sem fechamento");
       }
@@ -140,8 +182,7 @@ SqlParametrizado ParametrosNomeados(std::string_view sql)
   out.Sql.reserve(sql.size());
   for (std::size_t i = 0; i < sql.size(); ++i) {
     const char c = sql[i];
-    if (c == '\'' || c == '"') {
-      const std::size_t fim = fimDaCitacao(sql, i);
+    if (const std::size_t fim = fimDaCitacao(sql, i); fim != kSemCitacao) {
       const std::size_t ate = fim == std::string_view::npos ? sql.size() - 1 : fim;
       out.Sql.append(sql.substr(i, ate - i + 1));
       i = ate;

@@ -74,20 +74,6 @@ std::string condicoesBusca(std::string_view pBuscaTexto)
          QuotedSql("%" + std::string(pBuscaTexto) + "%") + ")";
 }
 
-// A condition or clause of the calling code, refused unless it stays one
-// statement. Beyond data::ChecaTrechoSql, a backslash and "$" are refused:
-// inside an E'' text a backslash hides a quote from that check, and dollar
-// quoting opens text it does not see, either of which would let ";" end the
-// statement unseen.
-std::string trechoDoChamador(std::string_view sql, std::string_view oQue)
-{
-  if (sql.find_first_of("\\$") != std::string_view::npos) {
-    throw plat::EConvertError(std::string(oQue) + " recusado (\"\\\" ou \"$\"): " +
-                              std::string(sql));
-  }
-  return data::ChecaTrechoSql(sql, oQue);
-}
-
 } // namespace
 
 // --- Products ------------------------------------------------------------------
@@ -920,7 +906,7 @@ std::string TProdutoDao::SqlConsultarTabela(std::string_view FiltroSQL, std::str
     ", TProduto.pun_ds_fabricante as pun_ds_fabricante from TProduto" + juntaSaldo(CdEstoque) +
     " where TProduto.pun_vl_preco_venda > 0 and TProduto.pun_fl_ativo = 'S'";
   if (!data::Trim(FiltroSQL).empty()) {
-    sql += " and " + trechoDoChamador(FiltroSQL, "FiltroSQL");
+    sql += " and " + data::ChecaTrechoSql(FiltroSQL, "FiltroSQL");
   }
   return sql +
          " group by TProduto.pro_ds_referencia, TProduto.pro_ds_produto, "
@@ -972,5 +958,5 @@ std::string TProdutoDao::SqlConsultarPrecosTabelaPreco()
 
 std::string TProdutoDao::SqlConsultaDadosProduto(std::string_view psFiltro)
 {
-  return " SELECT * FROM TProduto " + trechoDoChamador(psFiltro, "Filtro de produtos");
+  return " SELECT * FROM TProduto " + data::ChecaTrechoSql(psFiltro, "Filtro de produtos");
 }

@@ -28,6 +28,10 @@ TEST(SqlTexto, CallerSqlMustStayOneStatement)
                            "nompro like '%;%' and codgru = '001'",
                            "nompro = 'a--b' or nompro = '/*'",
                            "\"weird;col\" = 1",
+                           "nompro like '%\\_%'",
+                           "nompro = E'a\\';b' or nompro = e'\\\\'",
+                           "nompro = $$a';b$$ or nompro = $t$;$$;$t$",
+                           "preco$x = 1 and codpro = $1",
                            "" }) {
     EXPECT_EQ(data::ChecaTrechoSql(bom, "Filtro"), bom);
   }
@@ -35,7 +39,13 @@ TEST(SqlTexto, CallerSqlMustStayOneStatement)
                             "1=1 -- resto",
                             "1=1 /* x */",
                             "nompro = 'aberto",
-                            "nompro = 'a''; delete from produtos; --" }) {
+                            "nompro = 'a''; delete from produtos; --",
+                            // What the server reads as the end of a quote, the check must too.
+                            "codpro = E'\\'';delete from produtos;select $$'$$",
+                            "codpro = $$'$$;delete from produtos;select $$'$$",
+                            "codpro = $t$'$t$;delete from produtos",
+                            "codpro = $t$;delete from produtos",
+                            "codpro = 'a\\';delete from produtos;select 'x'" }) {
     EXPECT_THROW(data::ChecaTrechoSql(ruim, "Filtro"), plat::EConvertError) << ruim;
   }
 }

@@ -115,11 +115,13 @@ TEST(TProdutoDao, CallerSqlStaysOneStatement)
                             "x /* y */",
                             "nompro = 'a",
                             "codpro = E'\\'';delete from produtos;select $$'$$",
-                            "codpro = $$'$$;delete from produtos;select $$'$$",
-                            "nompro like '%\\_%'" }) {
+                            "codpro = $$'$$;delete from produtos;select $$'$$" }) {
     EXPECT_THROW(TProdutoDao::SqlConsultaDadosProduto(ruim), plat::EConvertError) << ruim;
     EXPECT_THROW(TProdutoDao::SqlConsultarTabela(ruim, "1"), plat::EConvertError) << ruim;
   }
+  // A LIKE escape stays usable.
+  EXPECT_EQ(TProdutoDao::SqlConsultaDadosProduto("where nompro like '%\\_%'"),
+            " SELECT * FROM TProduto where nompro like '%\\_%'");
 }
 
 // Shop products, a kit of kits, stock places and balances, barcodes, groups,
