@@ -137,7 +137,7 @@ std::string TJsonClientDataSet::corpoDeParametros() const
       valor = p.AsFloat();
     } else if (const std::string data = textoDeData(p); !data.empty()) {
       valor = data;
-    } else if (p.DataType == FieldType::Memo || p.DataType == FieldType::WideMemo) {
+    } else if (p.DataType == FieldType::Memo) {
       valor = memoJson(p.AsString());
     } else {
       valor = p.AsString();

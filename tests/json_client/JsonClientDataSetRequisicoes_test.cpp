@@ -163,10 +163,13 @@ TEST_F(JsonClientDataSetRequest, RestOpenWithTheKeyAsId)
   EXPECT_EQ(get.param("valor"), "2.5");
 
   server.reply("POST", "/CLIENTES", FakeReply::json(200, R"({"OBJ":[]})"));
+  cds.Params.Add("FILTRO", FieldType::Memo, Variant(std::string(R"({"b":[2]})")));
+  cds.Params.Add("OBS", FieldType::WideMemo, Variant(std::string("12")));
   cds.Open(false, HttpMethod::Post);
   const auto post = at("/CLIENTES").at(0);
   EXPECT_EQ(post.method, "POST");
-  EXPECT_EQ(post.body, R"({"id":15,"dataInicio":"2024-02-29","valor":2.5})");
+  EXPECT_EQ(post.body, R"({"id":15,"dataInicio":"2024-02-29","valor":2.5,"filtro":{"b":[2]},"obs":"12"})")
+    << "only a memo parameter is sent as the JSON it holds";
 
   // REST without a key: "{rotina}/{funcao}"; the packet's pairs as query parameters.
   TJsonClientDataSet rest("cdsRest");
