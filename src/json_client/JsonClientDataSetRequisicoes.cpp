@@ -154,7 +154,7 @@ std::string TJsonClientDataSet::pacoteClassico(bool usaPacote) const
     if (!pacote || !pacote->is_object()) {
       throw plat::Exception("O pacote JSON é inválido.");
     }
-    return jsondom::write(*pacote);
+    return jsondom::WrittenNumbers(Pacote, *pacote).text(*pacote); // numbers as written
   }
   Json pacote = Json::object();
   for (const plat::Param& p : Params) {

@@ -114,12 +114,13 @@ TEST_F(JsonClientDataSetRequest, ClassicOpenSendsTheParametersAsAPacket)
   EXPECT_EQ(pedido.body, R"({"CLIENTE_ID":7,"ATIVO":true,"VALOR":1.5,"filtroJson":{"a":[1]},"NOME":"J\u00F3"})");
 
   // With the packet instead of the parameters; a rejected reply loads nothing.
-  cds.Pacote = R"({"X":1.50})";
+  cds.Pacote = R"({"X":1.50, "Y":0.12345678901234567,"Z":"ó"})";
   server.reply("POST", "/CLIENTES/LISTAR", FakeReply::json(200, R"({"RET":3,"MEN":"negado"})"));
   cds.Open(true);
   EXPECT_TRUE(cds.Active());
   EXPECT_TRUE(cds.IsEmpty());
-  EXPECT_EQ(at("/CLIENTES/LISTAR").at(1).body, R"({"X":1.5})");
+  EXPECT_EQ(at("/CLIENTES/LISTAR").at(1).body, R"({"X":1.50,"Y":0.12345678901234567,"Z":"\u00F3"})")
+    << "compact, numbers as written";
   ASSERT_FALSE(erros.empty());
 }
 
