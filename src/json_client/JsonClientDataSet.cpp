@@ -491,14 +491,14 @@ void TJsonClientDataSet::AtribuirCampo(plat::Field* campo, const Json& valor)
     return;
   }
   if ((isInteger(t) || t == FieldType::LargeInt) && valor.is_number()) {
-    if (valor.is_number_integer()) {
-      campo->setAsLargeInt(valor.is_number_unsigned()
-                             ? static_cast<std::int64_t>(std::min<std::uint64_t>(
-                                 valor.get<std::uint64_t>(),
-                                 static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())))
-                             : valor.get<std::int64_t>());
+    const bool cabe = valor.is_number_integer() &&
+                      (!valor.is_number_unsigned() ||
+                       valor.get<std::uint64_t>() <=
+                         static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()));
+    if (cabe) {
+      campo->setAsLargeInt(valor.get<std::int64_t>());
     } else {
-      atribuirTexto(*campo, valor); // a fraction no integer field takes: a clear error
+      atribuirTexto(*campo, valor); // a fraction or a number past 64 bits: a clear error
     }
     return;
   }

@@ -137,7 +137,7 @@ std::string TJsonClientDataSet::corpoDeParametros() const
       valor = p.AsFloat();
     } else if (const std::string data = textoDeData(p); !data.empty()) {
       valor = data;
-    } else if (p.DataType == FieldType::Memo || p.DataType == FieldType::WideMemo) {
+    } else if (p.DataType == FieldType::Memo) {
       valor = memoJson(p.AsString());
     } else {
       valor = p.AsString();
@@ -154,7 +154,7 @@ std::string TJsonClientDataSet::pacoteClassico(bool usaPacote) const
     if (!pacote || !pacote->is_object()) {
       throw plat::Exception("O pacote JSON é inválido.");
     }
-    return jsondom::write(*pacote);
+    return jsondom::WrittenNumbers(Pacote, *pacote).text(*pacote); // numbers as written
   }
   Json pacote = Json::object();
   for (const plat::Param& p : Params) {

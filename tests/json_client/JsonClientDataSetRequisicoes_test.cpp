@@ -114,12 +114,13 @@ TEST_F(JsonClientDataSetRequest, ClassicOpenSendsTheParametersAsAPacket)
   EXPECT_EQ(pedido.body, R"({"CLIENTE_ID":7,"ATIVO":true,"VALOR":1.5,"filtroJson":{"a":[1]},"NOME":"J\u00F3"})");
 
   // With the packet instead of the parameters; a rejected reply loads nothing.
-  cds.Pacote = R"({"X":1.50})";
+  cds.Pacote = R"({"X":1.50, "Y":0.12345678901234567,"Z":"ó"})";
   server.reply("POST", "/CLIENTES/LISTAR", FakeReply::json(200, R"({"RET":3,"MEN":"negado"})"));
   cds.Open(true);
   EXPECT_TRUE(cds.Active());
   EXPECT_TRUE(cds.IsEmpty());
-  EXPECT_EQ(at("/CLIENTES/LISTAR").at(1).body, R"({"X":1.5})");
+  EXPECT_EQ(at("/CLIENTES/LISTAR").at(1).body, R"({"X":1.50,"Y":0.12345678901234567,"Z":"\u00F3"})")
+    << "compact, numbers as written";
   ASSERT_FALSE(erros.empty());
 }
 
@@ -163,10 +164,13 @@ TEST_F(JsonClientDataSetRequest, RestOpenWithTheKeyAsId)
   EXPECT_EQ(get.param("valor"), "2.5");
 
   server.reply("POST", "/CLIENTES", FakeReply::json(200, R"({"OBJ":[]})"));
+  cds.Params.Add("FILTRO", FieldType::Memo, Variant(std::string(R"({"b":[2]})")));
+  cds.Params.Add("OBS", FieldType::WideMemo, Variant(std::string("12")));
   cds.Open(false, HttpMethod::Post);
   const auto post = at("/CLIENTES").at(0);
   EXPECT_EQ(post.method, "POST");
-  EXPECT_EQ(post.body, R"({"id":15,"dataInicio":"2024-02-29","valor":2.5})");
+  EXPECT_EQ(post.body, R"({"id":15,"dataInicio":"2024-02-29","valor":2.5,"filtro":{"b":[2]},"obs":"12"})")
+    << "only a memo parameter is sent as the JSON it holds";
 
   // REST without a key: "{rotina}/{funcao}"; the packet's pairs as query parameters.
   TJsonClientDataSet rest("cdsRest");

@@ -177,6 +177,8 @@ TEST(JsonClientDataSet, AtribuirCampo)
   EXPECT_EQ(atribui("CLIENTE_ID", R"("8")"), "8");
   EXPECT_THROW(atribui("CLIENTE_ID", "7.5"), plat::EConvertError);
   EXPECT_EQ(atribui("GRANDE", "9000000000"), "9000000000");
+  EXPECT_THROW(atribui("GRANDE", "18446744073709551615"), plat::EConvertError) << "not cut to 64 bits";
+  EXPECT_EQ(cds.FieldByName("GRANDE").AsString(), "9000000000");
   EXPECT_EQ(atribui("QUANDO", R"("2024-02-29T10:20:30")"), "29/02/2024 10:20:30");
   EXPECT_EQ(atribui("QUANDO", R"("29/02/2024 10:20")"), "29/02/2024 10:20:00");
   EXPECT_EQ(atribui("OBS", R"({"a":[1]})"), R"({"a":[1]})");
