@@ -21,6 +21,13 @@ using plat::Variant;
 
 const char* const kServidorMensagem = "SERVIDOR_MENSAGEM";
 
+/// A field of the short text kinds (char, varchar, uuid...): the columns whose
+/// padding a copy trims. Memo texts (text, json) keep their blanks and line breaks.
+bool isStringField(FieldType type)
+{
+  return type == FieldType::String || type == FieldType::WideString || type == FieldType::FixedChar ||
+         type == FieldType::Guid;
+}
 
 int textLength(const Variant& value, FieldType type)
 {
@@ -446,7 +453,7 @@ void UtilsDS::TranfereDadosParaCDS(plat::PgResult qry, ClientDataSet& cds)
           continue;
         }
         Variant value = plat::resultCell(qry, row, static_cast<int>(c), defs[c].DataType);
-        if (auto* text = std::get_if<std::string>(&value)) {
+        if (auto* text = std::get_if<std::string>(&value); text != nullptr && isStringField(defs[c].DataType)) {
           *text = plat::Trim(*text);
         }
         targets[c]->setValue(value);

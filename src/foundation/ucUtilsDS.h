@@ -69,8 +69,9 @@ public:
                            plat::FieldType pcTipoDado);
   /// Posts a pending edit, then rebuilds the dataset with one more field that
   /// holds `pvDs_Conteudo` (for a nested dataset field, `paDataSet`'s records) in
-  /// every record; an empty dataset comes out with one record. Text fields get the larger of their
-  /// longest value and their size; BCD fields become Float fields.
+  /// every record; an empty dataset comes out with one record. String fields get
+  /// the larger of their size and the first record's text length (sizes never
+  /// cut a value); BCD fields become Float fields.
   static void Campo_Insere(plat::ClientDataSet& pcTp_ClientDataSet,
                            const std::string& psNm_Campo,
                            const plat::Variant& pvDs_Conteudo,
@@ -117,7 +118,8 @@ public:
                                      bool bTodosRegistros,
                                      bool pbEditarRegistroAtual);
   /// Empties `cds` and appends one record per query row, copying each column into
-  /// the field of the same name (texts trimmed); a row that fails is skipped.
+  /// the field of the same name (char and varchar texts trimmed, memo texts as
+  /// they are); a row that fails is skipped.
   /// Ends on the first record. The query is consumed.
   static void TranfereDadosParaCDS(plat::PgResult qry, plat::ClientDataSet& cds);
 

@@ -165,6 +165,15 @@ TEST(UtilsDS, CopiesBetweenDatasets)
   UtilsDS::TransferirDadosEnteCDS(origem, so, true, false, false);
   EXPECT_EQ(so.Fields().Count(), 2);
   EXPECT_EQ(coluna(so, "ID"), "1");
+
+  ClientDataSet numeros;
+  numeros.FieldDefs().Add("ID", FieldType::Integer);
+  numeros.FieldDefs().Add("NOME", FieldType::Integer);
+  numeros.CreateDataSet();
+  origem.Last();
+  UtilsDS::TransferirDadosEnteCDS(origem, numeros, false, false, false);
+  EXPECT_EQ(coluna(numeros, "ID"), "3");
+  EXPECT_TRUE(numeros.FieldByName("NOME").IsNull()) << "a field that cannot take the value is skipped";
 }
 
 TEST(UtilsDS, SumsAndSets)
@@ -225,14 +234,16 @@ TEST_F(UtilsDSQuery, QueryRowsIntoADataset)
   ClientDataSet cds;
   cds.FieldDefs().Add("ID", FieldType::SmallInt);
   cds.FieldDefs().Add("NOME", FieldType::String, 10);
+  cds.FieldDefs().Add("OBS", FieldType::WideMemo);
   cds.CreateDataSet();
   UtilsDS::TranfereDadosParaCDS(
-    conn.exec("SELECT * FROM (VALUES (1, ' a '::char(5), 'x'), (70000, 'b', 'y'), (3, null, 'z'))"
-              " AS t(id, nome, outro)"),
+    conn.exec("SELECT * FROM (VALUES (1, ' a '::char(5), 'x', E'  linha 1\nlinha 2\n'::text),"
+              " (70000, 'b', 'y', null), (3, null, 'z', ' b ')) AS t(id, nome, outro, obs)"),
     cds);
   EXPECT_EQ(cds.RecNo(), 1);
   EXPECT_EQ(coluna(cds, "ID"), "1,3") << "a row the dataset cannot take is left out";
   EXPECT_EQ(coluna(cds, "NOME"), "a,");
+  EXPECT_EQ(coluna(cds, "OBS"), "  linha 1\nlinha 2\n, b ") << "memo texts keep their blanks";
 }
 
 } // namespace
