@@ -158,6 +158,13 @@ TEST(GenericDaoStatements, LiteralRules)
   EXPECT_EQ(lit("tst_bl_ativo", t), "true");
   EXPECT_EQ(lit("tst_bt_dados", t), "decode('AP9B', 'base64') ");
 
+  // Dates and times take the process's own separators; ISO dates keep "-".
+  plat::formatSettings().setDateSeparator('.');
+  plat::formatSettings().setTimeSeparator('h');
+  EXPECT_EQ(lit("tst_ts_evento", t), "'07.03.2025 14h05h09'");
+  EXPECT_EQ(lit("tst_tm_hora", t), "'08h00h01'");
+  EXPECT_EQ(lit("tst_dt_dia", t), "'1899-12-29'");
+
   // Bytes in the MIME form: 76 characters a line, CR LF between lines.
   t.set_tst_bt_dados(data::TBytes(60, 0));
   EXPECT_EQ(lit("tst_bt_dados", t),

@@ -36,6 +36,16 @@ TEST_F(UtilsSQLTest, TranslatesTheWorkedStatements)
     { "SELECT x FROM\nTVenda", "SELECT x FROM\nTVenda " },
     // ...and a token that begins with one is translated, line break and all
     { "SELECT x FROM \nTVenda WHERE y", "SELECT x FROM pedido  WHERE y " },
+    // a tab is no separator either: it stays inside its token
+    { "SELECT x FROM\tTVenda WHERE y", "SELECT x FROM\tTVenda WHERE y " },
+    { "SELECT x FROM \tTVenda WHERE y", "SELECT x FROM pedido  WHERE y " },
+    // in the SET list a comma stays behind the bare column
+    { "UPDATE TVenda SET TVenda.ven_ds_placa, TVenda.ven_vl_venda",
+      "UPDATE pedido  SET placa, valortotal  " },
+    // a SET after WHERE opens the unqualified list again
+    { "UPDATE TVenda SET TVenda.ven_ds_placa = 1 WHERE TVenda.ven_ds_placa = 2 SET "
+      "TVenda.ven_ds_placa",
+      "UPDATE pedido  SET placa  = 1 WHERE pedido.placa  = 2 SET placa  " },
     // lower-case keywords steer nothing: the SET list stays qualified
     { "update TVenda set TVenda.ven_ds_placa = 'X'", "update pedido  set pedido.placa  = 'X' " },
     // a word that merely begins with SET counts
