@@ -254,7 +254,7 @@ std::string UtilsXE::getStringJson(const std::string& psParametro,
   if (contains(texto, entreAspas(psProperty))) {
     if (const auto object = parseObject(texto)) {
       const Json* value = jsondom::find(*object, psProperty);
-      result = value ? jsondom::WrittenNumbers(texto, *object).text(*value) : jsondom::write(*object);
+      result = jsondom::WrittenNumbers(texto, *object).text(value != nullptr ? *value : *object);
     } else {
       result = repairArrayAsString(texto, psProperty);
     }
