@@ -254,7 +254,7 @@ std::string UtilsXE::getStringJson(const std::string& psParametro,
   if (contains(texto, entreAspas(psProperty))) {
     if (const auto object = parseObject(texto)) {
       const Json* value = jsondom::find(*object, psProperty);
-      result = value ? jsondom::WrittenNumbers(texto, *object).text(*value) : jsondom::write(*object);
+      result = jsondom::WrittenNumbers(texto, *object).text(value != nullptr ? *value : *object);
     } else {
       result = repairArrayAsString(texto, psProperty);
     }
@@ -409,7 +409,7 @@ std::string UtilsXE::MontaConteudoJson(const std::string& psParametro,
   Json valor;
   if (plat::isIntegerField(pTipo)) {
     valor = plat::fieldInteger(psConteudo);
-  } else if (plat::isFloatField(pTipo) || plat::isBcdField(pTipo)) {
+  } else if (plat::isFloatField(pTipo)) {
     valor = plat::fieldFloat(psConteudo);
   } else {
     valor = plat::VarToStr(psConteudo);
@@ -470,9 +470,12 @@ bool UtilsXE::RetornoOk(const std::string& psParametro, TGenericEntity* pObjeto)
 {
   const std::string t = getStringJson(psParametro, "OBJ", false, false, false, false);
   if (isBlank(t)) {
-    if (pObjeto != nullptr) {
-      pObjeto->Clear();
+    // A blank answer carries no message: only an entity that expected data
+    // judges it a failure (and is emptied).
+    if (pObjeto == nullptr) {
+      return true;
     }
+    pObjeto->Clear();
     return false;
   }
   if (IsXml(t)) {

@@ -219,7 +219,7 @@ public:
   /// {"OBJ": or {"CAM": (also with escaped quotes), else {"OBJ":<text>}.
   static std::string JsonToJsonPadraoOBJ(const std::string& pJson, bool pbRetornoPadrao);
   /// Adds the pair `psParametro` to `objStocks` (a new object when null): a number
-  /// for integer and float types, the text otherwise; the object's JSON text.
+  /// for integer and float types (not BCD), the text otherwise; the object's JSON text.
   static std::string MontaConteudoJson(const std::string& psParametro,
                                        const plat::Variant& psConteudo,
                                        jsondom::Json* objStocks,
@@ -246,10 +246,11 @@ public:
   static std::string AvisoRetorno(const std::string& psMensagem,
                                   const std::string& psPadrao,
                                   const std::string& psServidorDados);
-  /// The verdict of an answer: False for a blank one (the entity cleared), the
-  /// dataset verdict for an XML packet, otherwise by "SERVIDOR_MENSAGEM" ("TRUE"
-  /// or "FALSE" in any case; any other text False, logged and, unless
-  /// "CONTINGENCIA", shown) and "SERVIDOR_AVISO" (shown; True). With an entity,
+  /// The verdict of an answer: for a blank one True without an entity, False
+  /// with one (the entity cleared); the dataset verdict for an XML packet,
+  /// otherwise by "SERVIDOR_MENSAGEM" ("TRUE" or "FALSE" in any case; any other
+  /// text False, logged and, unless "CONTINGENCIA", shown) and "SERVIDOR_AVISO"
+  /// (shown; True). With an entity,
   /// "SERVIDOR_DADOS" (or, without a message, the answer itself) is loaded into it.
   static bool RetornoOk(const std::string& psParametro, TGenericEntity* pObjeto);
 

@@ -321,6 +321,13 @@ TEST(UtilsXEConverters, AnswerTexts)
   EXPECT_EQ(
     UtilsXE::MontaConteudoJson("C", Variant(std::int64_t{ 3 }), nullptr, FieldType::DateTime),
     R"({"C":"3"})");
+  // Numbers for integer and float types only; BCD and every other type as text.
+  for (const FieldType texto : { FieldType::BCD, FieldType::FMTBcd, FieldType::String }) {
+    EXPECT_EQ(UtilsXE::MontaConteudoJson("D", Variant(std::string("1,50")), nullptr, texto),
+              R"({"D":"1,50"})");
+  }
+  EXPECT_EQ(UtilsXE::MontaConteudoJson("E", Variant(std::string("2,5")), nullptr, FieldType::Currency),
+            R"({"E":2.5})");
   EXPECT_THROW(
     UtilsXE::MontaConteudoJson("A", Variant(std::string("x")), nullptr, FieldType::Integer),
     plat::EConvertError);
@@ -345,6 +352,9 @@ TEST(UtilsXEConverters, VerdictOfAnswers)
   testsupport::FakeDialogs dialogs;
   LogCapture log;
   EXPECT_FALSE(UtilsXE::RetornoOk(R"({"SERVIDOR_MENSAGEM":"false"})", nullptr));
+  // A blank answer carries no message: only an entity waiting for data fails on it.
+  EXPECT_TRUE(UtilsXE::RetornoOk("", nullptr));
+  EXPECT_TRUE(UtilsXE::RetornoOk(R"({"OBJ":"  "})", nullptr));
   EXPECT_TRUE(UtilsXE::RetornoOk(R"({"OBJ":{"SERVIDOR_MENSAGEM":"True"}})", nullptr));
   EXPECT_TRUE(dialogs.boxes().empty());
   EXPECT_FALSE(UtilsXE::RetornoOk(R"({"SERVIDOR_MENSAGEM":"CONTINGENCIA"})", nullptr));

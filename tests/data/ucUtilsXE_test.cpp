@@ -77,6 +77,8 @@ TEST(UtilsXE, GetStringJsonUnwrapsAndRepairs)
   EXPECT_EQ(valor(R"({"B":2})", "OBJ"), R"({"B":2})");
   EXPECT_EQ(valor(R"({"B":2})", "OBJ", false, true), "");
   EXPECT_EQ(valor(R"({"B":2,"C":"OBJ"})", "OBJ"), R"({"B":2,"C":"OBJ"})") << "quoted key absent";
+  // The key only deeper down: the whole object, its numbers as written.
+  EXPECT_EQ(valor(R"({"A":{"OBJ":1},"V":1.50})", "OBJ"), R"({"A":{"OBJ":1},"V":1.50})");
   EXPECT_EQ(valor(R"({"OBJ":[1,2]})", "OBJ"), "1,2");
   EXPECT_EQ(valor(R"({"OBJ":[1,2]})", "OBJ", true), "[1,2]");
   EXPECT_EQ(valor(R"("[1,2]")", "OBJ"), "1,2");
