@@ -564,3 +564,69 @@ TEST(TransacaoStepAmbienteTest, ComesFromTheDeploymentSettings)
   EXPECT_FALSE(a.reiniciaProcesso);
   EXPECT_EQ(a.tempoLimite, std::chrono::milliseconds(10000));
 }
+
+TEST_F(TransacaoStepTest, TokenIsDueAtTheInstantOfItsExpiry)
+{
+  const auto logins = [&] { return fake.requests(Call::Login).size(); };
+  std::string token;
+  passo->ObterTokenZelvaro(token);
+  EXPECT_EQ(token, fake.credentials().token);
+  relogio.advance(std::chrono::seconds(840) - std::chrono::milliseconds(1));
+  token.clear();
+  passo->ObterTokenZelvaro(token);
+  EXPECT_EQ(token, fake.credentials().token);
+  EXPECT_EQ(logins(), 1u);
+  relogio.advance(std::chrono::milliseconds(1)); // exactly 840 s after the login
+  passo->ObterTokenZelvaro(token);
+  EXPECT_EQ(logins(), 2u);
+
+  // A refused login leaves the caller's text and the expiry as they were: the
+  // next call logs in again.
+  relogio.advance(std::chrono::seconds(840));
+  fake.script(Call::Login, FakeReply::json(401, R"({"message":"recusado"})"));
+  token = "anterior";
+  passo->ObterTokenZelvaro(token);
+  EXPECT_EQ(token, "anterior");
+  EXPECT_EQ(logins(), 3u);
+  passo->ObterTokenZelvaro(token);
+  EXPECT_EQ(token, fake.credentials().token);
+  EXPECT_EQ(logins(), 4u);
+  EXPECT_EQ(log.texto().find("recusado"), std::string::npos);
+}
+
+TEST_F(TransacaoStepTest, ReadMarkIsAcceptedOnlyWith204)
+{
+  struct Case
+  {
+    int status;
+    const char* corpo;
+    bool aceito;
+  };
+  for (const auto& c : { Case{ 204, "", true },
+                         Case{ 200, R"({"ok":true})", false },
+                         Case{ 404, R"({"message":"nao encontrada"})", false },
+                         Case{ 409, "conflito", false } }) {
+    SCOPED_TRACE(c.status);
+    const auto antes = static_cast<std::ptrdiff_t>(log.linhas().size());
+    fake.clearRequests();
+    fake.script(Call::ReadMark, FakeReply::text(c.status, c.corpo));
+    EXPECT_EQ(passo->MarcarLido("venda 9"), c.aceito);
+    const auto pedidos = fake.requests(Call::ReadMark);
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(pedidos[0].target, "/INTEGRACAO/MOVIPAG_PISTA/" + kCnpj + "/venda%209/LIDO");
+    EXPECT_TRUE(pedidos[0].body.empty());
+    const auto todas = log.linhas();
+    const std::vector<std::string> linhas(todas.begin() + antes, todas.end());
+    const int marca = posicao(linhas, "MarcarLido:venda 9");
+    ASSERT_GE(marca, 0) << log.texto();
+    const int erro = posicao(linhas, "Erro ao AtualizarInformaceosPdv");
+    if (c.aceito) {
+      EXPECT_LT(erro, 0) << log.texto();
+    } else {
+      ASSERT_GT(erro, marca) << log.texto();
+      EXPECT_EQ(linhas.at(erro + 1), c.corpo);
+    }
+  }
+  fake.script(Call::ReadMark, FakeReply::json(500, "{}"));
+  EXPECT_THROW(passo->MarcarLido("venda 9"), EIntegracaoHttpError);
+}
