@@ -36,6 +36,21 @@ std::optional<std::string> idPagamentoGravado(const std::string& texto)
   }
 }
 
+// True when processing `texto` may have written payment rows with an empty
+// authorization: it has payment methods and an empty payment id. A text
+// without methods, or whose id is missing or unreadable, wrote no row at all
+// (processing fails on the id as soon as an order matches).
+bool lancouSemAutorizacao(const std::string& texto)
+{
+  try {
+    const plat::Json transacao = plat::parseJson(texto);
+    const plat::Json* metodos = plat::readOptionalArray(transacao, kMetodos);
+    return metodos && !metodos->empty() && plat::readString(transacao, kIdPagamento).empty();
+  } catch (const plat::Exception&) {
+    return false;
+  }
+}
+
 } // namespace
 
 TMovipagPistaBusiness::TMovipagPistaBusiness(plat::PgConnection& pConexao,
@@ -102,7 +117,7 @@ bool TMovipagPistaBusiness::reentrega(int key,
 {
   const std::optional<std::string> idAnterior =
     anterior ? idPagamentoGravado(anterior->mvx_js_dados()) : std::nullopt;
-  if (anterior && anterior->mvx_bl_processada() && idAnterior.value_or("").empty()) {
+  if (anterior && anterior->mvx_bl_processada() && lancouSemAutorizacao(anterior->mvx_js_dados())) {
     // Its payment rows were written with an empty authorization and cannot be
     // told from other transactions' rows: they can be neither removed nor
     // booked a second time.

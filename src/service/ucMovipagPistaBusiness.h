@@ -51,8 +51,8 @@ public:
   /// where their fuelling is still open, so that processing books them again,
   /// and kept (one "ERRO->" line per fuelling) where the till has closed it;
   /// the row takes the new text and time and becomes unprocessed again. A
-  /// processed row whose text had no payment id stays as it is, since its
-  /// payment rows cannot be identified. Everything runs in one database
+  /// processed row whose text had payment methods and an empty payment id
+  /// stays as it is, since its payment rows cannot be identified. Everything runs in one database
   /// transaction, serialised per transaction among sessions; an error rolls it
   /// back and rises.
   std::unique_ptr<TMovipagPista> IncluirMovipagPista(const plat::Json& Retorno);

@@ -543,3 +543,61 @@ TEST_F(MovipagPistaBusiness, TransactionsWithoutASaleIdAreNobodysReDelivery)
   EXPECT_EQ(pagamentos(""), "1");
   EXPECT_EQ(contar("movipag_pista"), "4");
 }
+
+TEST_F(MovipagPistaBusiness, ReDeliveryOfATransactionThatBookedNothingIsBookedAfterAll)
+{
+  TAbastecimentoPrePagoDao dao(conn, false);
+  const auto processar = [&](TMovipagPista& row) {
+    for (auto& p : regras->ProcessarTransacao(row.mvx_js_dados())) {
+      dao.incluir(*p);
+    }
+    regras->MarcarTransacaoProcessada(row);
+  };
+  // The first delivery was processed without writing a payment row, so none
+  // can be mistaken for another transaction's: the complete one that follows
+  // must be booked, not ignored.
+  struct Case
+  {
+    const char* nome;
+    TransacaoBuilder primeira;
+  };
+  const auto venda = [] { return TransacaoBuilder().venda("venda-r").pagamento("pag-r"); };
+  const Case cases[] = {
+    { "no payment data yet",
+      venda().item("2", 456789.12, 5000).metodo(0, "D", 5000).remove("mvpJsPaymentData") },
+    { "empty payment id, no methods",
+      venda()
+        .pagamento("")
+        .item("2", 456789.12, 5000)
+        .set("mvpJsPaymentData.payment.methods", nullptr) },
+    { "empty payment id, empty methods",
+      venda()
+        .pagamento("")
+        .item("2", 456789.12, 5000)
+        .descricaoPagamento("Pix")
+        .set("mvpJsPaymentData.payment.methods", plat::Json::array()) },
+    { "no payment id, no fuelling matched",
+      venda()
+        .item("2", 456789.12, 4999)
+        .metodo(0, "D", 4999)
+        .remove("mvpJsPaymentData.transactionId") },
+  };
+  for (const auto& c : cases) {
+    s_db->exec("TRUNCATE movipag_pista; DELETE FROM abastecimento_pre_pago");
+    auto primeira = regras->IncluirMovipagPista(c.primeira.json());
+    processar(*primeira);
+    ASSERT_EQ(contar("abastecimento_pre_pago"), "0") << c.nome;
+
+    auto segunda = regras->IncluirMovipagPista(
+      venda().item("2", 456789.12, 5000).metodo(0, "D", 5000).json());
+    EXPECT_EQ(segunda->mvx_cd_movipag_pista(), primeira->mvx_cd_movipag_pista()) << c.nome;
+    EXPECT_FALSE(segunda->mvx_bl_processada()) << c.nome;
+    EXPECT_EQ(s_db->scalar("SELECT mvx_bl_processada FROM movipag_pista"), "f") << c.nome;
+    processar(*segunda);
+    EXPECT_EQ(s_db->scalar("SELECT string_agg(abp_ds_autorizacao || ':' || abp_cd_abastecimento, "
+                           "',') FROM abastecimento_pre_pago"),
+              "pag-r:" + std::to_string(etanol))
+      << c.nome;
+  }
+  EXPECT_TRUE(log.comecandoCom("ERRO->IncluirMovipagPista").empty());
+}
