@@ -132,7 +132,8 @@ bool TMovipagPistaBusiness::reentrega(int key,
   // sale id. An empty id identifies nothing.
   std::vector<std::string> autorizacoes;
   for (const std::string& id : { row.mvx_ds_referencia(), idAnterior.value_or("") }) {
-    if (!id.empty() && std::find(autorizacoes.begin(), autorizacoes.end(), id) == autorizacoes.end()) {
+    if (!id.empty() &&
+        std::find(autorizacoes.begin(), autorizacoes.end(), id) == autorizacoes.end()) {
       autorizacoes.push_back(id);
     }
   }

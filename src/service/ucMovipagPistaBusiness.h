@@ -52,9 +52,9 @@ public:
   /// and kept (one "ERRO->" line per fuelling) where the till has closed it;
   /// the row takes the new text and time and becomes unprocessed again. A
   /// processed row whose text had payment methods and an empty payment id
-  /// stays as it is, since its payment rows cannot be identified. Everything runs in one database
-  /// transaction, serialised per transaction among sessions; an error rolls it
-  /// back and rises.
+  /// stays as it is, since its payment rows cannot be identified. Everything
+  /// runs in one database transaction, serialised per transaction among
+  /// sessions; an error rolls it back and rises.
   std::unique_ptr<TMovipagPista> IncluirMovipagPista(const plat::Json& Retorno);
 
   /// The payment rows of a stored transaction text (possibly none); nothing is
