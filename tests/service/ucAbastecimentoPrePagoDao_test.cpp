@@ -151,3 +151,34 @@ TEST_F(AbastecimentoPrePagoDao, VoucherQueryTextIsLoggedAndItsUnknownClassFails)
   EXPECT_THROW(dao.BuscaAbastecimentoPrePago(12, true), plat::EDatabaseError);
   EXPECT_TRUE(log.tem(texto)) << log.texto();
 }
+
+TEST_F(AbastecimentoPrePagoDao, ReadsEveryMappedColumnBack)
+{
+  TAbastecimentoPrePago p = pagamento(2, "pag-9", 33.33, true);
+  p.set_abp_ds_placa("ABC-1D23");
+  p.set_abp_cd_km(45210);
+  p.set_abp_ds_cpf_cnpj("12345678000195");
+  const int key = inserir(p);
+  TAbastecimentoPrePagoDao dao(conn, false);
+  const auto porLista = dao.consultarPorAbastecimentos("2", "S");
+  const auto porAutorizacao = dao.BuscaPorAutorizacao("pag-9", 27);
+  ASSERT_EQ(porLista.size(), 1u);
+  ASSERT_EQ(porAutorizacao.size(), 1u);
+  for (const auto* lido : { porLista[0].get(), porAutorizacao[0].get() }) {
+    EXPECT_EQ(lido->abp_cd_abastecimento_pre_pago(), key);
+    EXPECT_EQ(lido->abp_cd_abastecimento(), 2);
+    EXPECT_EQ(lido->abp_ds_tipo_pagamento(), "MOVIPAG DESCONTO");
+    EXPECT_EQ(lido->abp_ds_autorizacao(), "pag-9");
+    EXPECT_EQ(lido->abp_ds_nsu(), "pag-9");
+    EXPECT_DOUBLE_EQ(lido->abp_vl_pagamento(), 33.33);
+    EXPECT_EQ(lido->abp_ds_prazo(), "011");
+    EXPECT_TRUE(lido->abp_bl_desconto());
+    EXPECT_EQ(lido->abp_cd_integracao(), 27);
+    EXPECT_EQ(lido->abp_ds_placa(), "ABC-1D23");
+    EXPECT_EQ(lido->abp_cd_km(), 45210);
+    EXPECT_EQ(lido->abp_ds_cpf_cnpj(), "12345678000195");
+  }
+  // The integration code is compared as text: another code finds nothing.
+  EXPECT_TRUE(dao.BuscaPorAutorizacao("pag-9", 25).empty());
+  EXPECT_TRUE(dao.consultarPorAbastecimentos("2", "N").empty());
+}

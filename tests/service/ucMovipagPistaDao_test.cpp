@@ -260,3 +260,66 @@ TEST_F(MovipagPistaDao, LocksSkipRowsHeldElsewhereOrProcessed)
   conn.rollback();
   outra.rollback();
 }
+
+TEST_F(MovipagPistaDao, PendingFuellingsAreTheOpenUnreferencedOnesOfTheLastDay)
+{
+  TMovipagPistaDao dao(conn, false);
+  const auto uuid = [&](int controle) {
+    return s_db->scalar("SELECT abt_ds_uuid FROM abastecimentos WHERE controle = " +
+                        std::to_string(controle));
+  };
+  // Nozzle 004 has no sensor side: the side defaults to '01'.
+  const int aberto = abastecimento(*s_db, "004", "61.90", "98775.432");
+  s_db->exec("UPDATE abastecimentos SET litros = 10.000, pu = 6.190, abt_ds_cartao_1 = 'CARTAO-9', "
+             "idfrentista = '99999' WHERE controle = " +
+             std::to_string(aberto));
+  const int fechado = abastecimento(*s_db, "004", "10.00", "98780.000", "S");
+  const int antigo = abastecimento(*s_db, "004", "11.00", "98790.000");
+  s_db->exec("UPDATE abastecimentos SET abt_ts_abastecimento = now() - interval '1441 minutes' "
+             "WHERE controle = " +
+             std::to_string(antigo));
+  const int referenciado = abastecimento(*s_db, "004", "12.00", "98800.000");
+  s_db->exec("UPDATE abastecimentos SET abt_ds_referencia_movipag = 'r' WHERE controle = " +
+             std::to_string(referenciado));
+  const int semProduto = abastecimento(*s_db, "004", "13.00", "98810.000");
+  s_db->exec("UPDATE abastecimentos SET codpro = NULL WHERE controle = " +
+             std::to_string(semProduto));
+
+  const plat::PgResult r = dao.consultarAbastecimentosPendentes();
+  int achado = -1;
+  for (int i = 0; i < r.rowCount(); ++i) {
+    const std::string id = r.asText(i, "transactionid");
+    for (int fora : { fechado, antigo, referenciado, semProduto }) {
+      EXPECT_NE(id, uuid(fora)) << fora;
+    }
+    if (id == uuid(aberto)) {
+      achado = i;
+    }
+  }
+  ASSERT_GE(achado, 0);
+  // An unknown attendant does not hide the fuelling (outer join).
+  EXPECT_EQ(r.asText(achado, "supplypumpid"), "02");
+  EXPECT_EQ(r.asText(achado, "supplyspoutid"), "004");
+  EXPECT_EQ(r.asText(achado, "supplypumpsideid"), "01");
+  EXPECT_EQ(r.asText(achado, "productid"), "320102001");
+  EXPECT_EQ(r.asText(achado, "totalvalueoftransaction"), "61.90");
+  EXPECT_EQ(r.asText(achado, "volume"), "10.000");
+  EXPECT_EQ(r.asText(achado, "priceperliter"), "6.190");
+  EXPECT_EQ(r.asText(achado, "employee"), "CARTAO-9");
+  EXPECT_EQ(r.asText(achado, "finaltotalizer"), "98775.432");
+  // Outside the two time zones the payment app corrects, the time is the
+  // fuelling's own.
+  EXPECT_EQ(r.asText(achado, "createdat"),
+            s_db->scalar("SELECT abt_ts_abastecimento FROM abastecimentos WHERE controle = " +
+                         std::to_string(aberto)));
+}
+
+TEST_F(MovipagPistaDao, TableCheckLooksOnlyAtSchemaPublic)
+{
+  testsupport::PgTestDatabase outro("movipagdao_outro");
+  outro.exec("CREATE SCHEMA loja; CREATE TABLE loja.movipag_pista (x int)");
+  plat::PgConnection c = servicotest::conectar(outro);
+  TMovipagPistaDao dao(c, false);
+  EXPECT_FALSE(dao.ExistsTabelaMovipagPista());
+  EXPECT_FALSE(TMovipagPistaDao::TemMovipagPista(c));
+}
