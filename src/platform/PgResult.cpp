@@ -1,5 +1,6 @@
 #include "platform/PgResult.h"
 
+#include "platform/DecimalText.h"
 #include "platform/EDatabaseError.h"
 #include "platform/Exception.h"
 
@@ -86,44 +87,6 @@ bool parseWhole(std::string_view s, T& out)
   const auto* end = s.data() + s.size();
   const auto [ptr, ec] = std::from_chars(s.data(), end, out);
   return ec == std::errc() && ptr == end && !s.empty();
-}
-
-// A numeric's usual text, "-123.45": an optional sign, digits, and a point
-// with digits after it, at most 15 digits in all, nothing else. Its digits make
-// an integer that a double holds exactly, and so does the power of ten below
-// it, so the one division is rounded correctly: the same double as from_chars
-// gives, at a fraction of its cost (a listing reads thousands of them). Other
-// texts: false.
-bool plainDecimal(const char* s, double& out)
-{
-  static constexpr double kPowers[] = { 1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15 };
-  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-  const bool negative = *s == '-';
-  const char* p = s + (negative ? 1 : 0);
-  const char* start = p;
-  std::uint64_t digits = 0; // wraps only past 15 digits, which are refused below
-  for (; isDigit(*p); ++p) {
-    digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
-  }
-  const std::ptrdiff_t whole = p - start;
-  std::ptrdiff_t fraction = 0;
-  if (*p == '.') {
-    const char* point = ++p;
-    for (; isDigit(*p); ++p) {
-      digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
-    }
-    fraction = p - point;
-    if (fraction == 0) {
-      return false;
-    }
-  }
-  if (*p != '\0' || whole == 0 || whole + fraction > 15) {
-    return false;
-  }
-  const double value = static_cast<double>(digits) / kPowers[fraction];
-  out = negative ? -value : value;
-  return true;
 }
 
 // The range checks are inlined where every value is read; their messages are
@@ -487,7 +450,7 @@ double PgResult::asDouble(int row, int column) const
 double PgResult::toDouble(int column, const char* v) const
 {
   double d = 0;
-  if (!plainDecimal(v, d) && !parseWhole(trimmed(v), d)) {
+  if (!parsePlainDecimal(v, d) && !parseWhole(trimmed(v), d)) {
     cannotConvert(columnName(column), v, "floating point value");
   }
   return d;
