@@ -2,16 +2,23 @@
 // by side with its floor in the same run:
 //
 //  - ReadListaPorTipo over 50 000 active products (every mapped column
-//    filled) against a bare libpq loop that issues the same statement and
-//    converts every column of every row into a plain vector of values
-//    (integers, floats, Booleans, dates as days, texts). Goal: within 1.5x.
+//    filled);
 //  - TConfigPistaPDVDao::Read of a terminal of 300 keys (the packet statement,
-//    the packet loaded key by key through the hashed property look-up and the
-//    keys' setters) against a bare libpq loop that issues the same statement
-//    and reads the packet into a map of key and value. Goal: within 1.5x.
+//    the packet loaded key by key through the property look-up and the keys'
+//    setters).
+//
+// The floor of each is the least any client does for the same statement and
+// rows: the statement prepared once, each value of each row read as the text
+// libpq received, nothing more. Each benchmark runs five times; at the end the
+// medians are compared: elapsed time, the client's CPU time, the CPU time of the
+// server process that ran the statements, and the two CPU times together, the
+// work the read costs (goal: within 1.5x of the floor's). The CPU times are the
+// measure on a machine shared with other work, whose load stretches the elapsed
+// time of both sides but not the work they do.
 //
 // The database: see tests/support/BenchCluster.h (BRANTIX_BENCH_PGPORT, or a
-// throwaway cluster). At the end the ratios are printed.
+// throwaway cluster); the server must run on this machine for its CPU time to be
+// read (/proc).
 //
 //   build/dev/bench/Catalogo_bench
 
@@ -269,16 +276,20 @@ void imprimeRazao(const benchmedians::MedianReporter& r,
   if (s == nullptr || p == nullptr) {
     return;
   }
-  const auto linha = [](const char* nome, double catalogo, double chao) {
-    std::printf(
-      "  %-20s catalogue %9.3f, floor %9.3f, ratio %.2f\n", nome, catalogo, chao, catalogo / chao);
+  const auto linha = [](const char* nome, double catalogo, double chao, const char* meta) {
+    std::printf("  %-20s catalogue %9.3f, floor %9.3f, ratio %.2f%s\n",
+                nome,
+                catalogo,
+                chao,
+                catalogo / chao,
+                meta);
   };
   std::printf("%s\n", oQue);
-  linha("elapsed:", s->real, p->real);
-  linha("client CPU:", s->cpu, p->cpu);
+  linha("elapsed:", s->real, p->real, "");
+  linha("client CPU:", s->cpu, p->cpu, "");
   if (s->server >= 0 && p->server >= 0) {
-    linha("server CPU:", s->server, p->server);
-    linha("client + server CPU:", s->cpu + s->server, p->cpu + p->server);
+    linha("server CPU:", s->server, p->server, "");
+    linha("client + server CPU:", s->cpu + s->server, p->cpu + p->server, " (goal <= 1.5)");
   }
 }
 
