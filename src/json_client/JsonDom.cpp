@@ -2,6 +2,7 @@
 
 #include "json_client/JsonNumbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -105,7 +106,7 @@ private:
 };
 
 // Reads the common run of JSON texts (ASCII or well-formed UTF-8 strings with
-// the short escapes, integers of up to 18 digits, the three literals) into a
+// the short escapes, integers of up to 18 digits, floats, the three literals) into a
 // Builder, giving it the very events the platform reader would. Anything else,
 // also a fault, makes read() false: the platform reader then reads the whole
 // text again and has the last word, so this reader only ever accepts what it
@@ -179,35 +180,38 @@ private:
   bool object()
   {
     ++m_p;
-    if (!m_builder.start_object(0)) {
-      return false;
-    }
+    return m_builder.start_object(0) && elements('}', [this] { return member(); }) &&
+           m_builder.end_object();
+  }
+
+  bool array()
+  {
+    ++m_p;
+    return m_builder.start_array(0) && elements(']', [this] { return value(); }) &&
+           m_builder.end_array();
+  }
+
+  /// The elements of an object or an array after its opening character, each
+  /// read by `element`, separated by commas, up to `close`.
+  template<typename Element>
+  bool elements(char close, Element element)
+  {
     space();
-    if (m_p != m_end && *m_p == '}') {
+    if (m_p != m_end && *m_p == close) {
       ++m_p;
-      return m_builder.end_object();
+      return true;
     }
     for (;;) {
-      std::string key;
-      if (m_p == m_end || *m_p != '"' || !string(key) || !m_builder.key(key)) {
-        return false;
-      }
-      space();
-      if (m_p == m_end || *m_p != ':') {
-        return false;
-      }
-      ++m_p;
-      space();
-      if (!value()) {
+      if (!element()) {
         return false;
       }
       space();
       if (m_p == m_end) {
         return false;
       }
-      if (*m_p == '}') {
+      if (*m_p == close) {
         ++m_p;
-        return m_builder.end_object();
+        return true;
       }
       if (*m_p != ',') {
         return false;
@@ -217,35 +221,19 @@ private:
     }
   }
 
-  bool array()
+  bool member()
   {
-    ++m_p;
-    if (!m_builder.start_array(0)) {
+    std::string key;
+    if (m_p == m_end || *m_p != '"' || !string(key) || !m_builder.key(key)) {
       return false;
     }
     space();
-    if (m_p != m_end && *m_p == ']') {
-      ++m_p;
-      return m_builder.end_array();
+    if (m_p == m_end || *m_p != ':') {
+      return false;
     }
-    for (;;) {
-      if (!value()) {
-        return false;
-      }
-      space();
-      if (m_p == m_end) {
-        return false;
-      }
-      if (*m_p == ']') {
-        ++m_p;
-        return m_builder.end_array();
-      }
-      if (*m_p != ',') {
-        return false;
-      }
-      ++m_p;
-      space();
-    }
+    ++m_p;
+    space();
+    return value();
   }
 
   /// A string from its opening quote; a \u escape is left to the platform reader.
@@ -335,29 +323,67 @@ private:
     return true;
   }
 
-  /// An integer of up to 18 digits: unsigned without a sign, signed with one, as
-  /// the platform reader types them. Fractions, exponents and longer numbers are
-  /// left to it.
+  /// A number as the platform reader types it: an integer of up to 18 digits
+  /// unsigned without a sign, signed with one; with a fraction or an exponent a
+  /// float, the double nearest to it (as strtod, which the platform reader
+  /// uses, gives it). Longer integers and floats beyond a double's range are
+  /// left to the platform reader.
   bool number()
   {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const char* start = m_p;
     const bool negative = *m_p == '-';
     const char* digits = m_p + (negative ? 1 : 0);
     const char* p = digits;
     std::uint64_t value = 0;
-    while (p != m_end && *p >= '0' && *p <= '9') {
+    for (; p != m_end && isDigit(*p); ++p) {
       value = value * 10 + static_cast<std::uint64_t>(*p - '0');
-      ++p;
     }
     const auto count = p - digits;
-    if (count == 0 || count > 18 || (*digits == '0' && count > 1)) {
+    if (count == 0 || (*digits == '0' && count > 1)) {
       return false;
     }
-    if (p != m_end && (*p == '.' || *p == 'e' || *p == 'E')) {
+    // Digits at least one after the point and in the exponent, as JSON asks.
+    const auto someDigits = [&] {
+      const char* first = p;
+      while (p != m_end && isDigit(*p)) {
+        ++p;
+      }
+      return p != first;
+    };
+    bool isFloat = false;
+    if (p != m_end && *p == '.') {
+      ++p;
+      if (!someDigits()) {
+        return false;
+      }
+      isFloat = true;
+    }
+    if (p != m_end && (*p == 'e' || *p == 'E')) {
+      ++p;
+      if (p != m_end && (*p == '+' || *p == '-')) {
+        ++p;
+      }
+      if (!someDigits()) {
+        return false;
+      }
+      isFloat = true;
+    }
+    if (!isFloat) {
+      if (count > 18) {
+        return false;
+      }
+      m_p = p;
+      return negative ? m_builder.number_integer(-static_cast<Json::number_integer_t>(value))
+                      : m_builder.number_unsigned(value);
+    }
+    double d = 0;
+    const auto read = std::from_chars(start, p, d);
+    if (read.ec != std::errc() || read.ptr != p) {
       return false;
     }
     m_p = p;
-    return negative ? m_builder.number_integer(-static_cast<Json::number_integer_t>(value))
-                    : m_builder.number_unsigned(value);
+    return m_builder.number_float(d, std::string());
   }
 
   const char* m_p;
