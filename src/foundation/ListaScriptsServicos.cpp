@@ -42,7 +42,8 @@
 //
 // "// fails SQLSTATE: why" marks the entries that fail on a database that goes through
 // this list from the legacy base of tests/fixtures/legacy ("type": a type change the
-// guard refuses, never sent); the other entries succeed there. Each entry is one text and runs on its own, in autocommit mode.
+// guard refuses, never sent); the other entries succeed there. Each entry is one text
+// and runs on its own, in autocommit mode.
 
 namespace {
 

@@ -289,8 +289,8 @@ private:
       // Never sent: a text without a statement would count as one that ran,
       // and a column narrowed while its values still fit would refuse longer
       // ones for good.
-      falha = ScriptVazio(entrada) ? std::string(kFalhaScriptVazio)
-                                   : RecusaMudancaTipo(conexao, entrada);
+      falha =
+        ScriptVazio(entrada) ? std::string(kFalhaScriptVazio) : RecusaMudancaTipo(conexao, entrada);
       if (falha.empty()) {
         if (logaEntrada) {
           UtilsDB::ExecutarSqlDireto(entrada, conexao, true);

@@ -14,8 +14,8 @@
 #include "platform/CommandLine.h"
 #include "platform/EDatabaseError.h"
 #include "platform/PgConnection.h"
-#include "support/PgRows.h"
 #include "support/LogMessages.h"
+#include "support/PgRows.h"
 #include "support/PgTestDatabase.h"
 #include "support/ScopedRoot.h"
 

@@ -612,8 +612,8 @@ TEST_F(AcertaBancoTest, ATypeChangeRunsOnlyWhenItWidens)
     }));
   // The PDV list logs each entry before it runs, a refused one too.
   const auto m = logMessages(root);
-  EXPECT_EQ(std::count(m.begin(), m.end(), "ALTER TABLE ab_t ALTER COLUMN c SET DATA TYPE varchar(3)"),
-            1);
+  EXPECT_EQ(
+    std::count(m.begin(), m.end(), "ALTER TABLE ab_t ALTER COLUMN c SET DATA TYPE varchar(3)"), 1);
 }
 
 TEST(TipoAlarga, OnlyATypeThatHoldsEveryValueWidens)
