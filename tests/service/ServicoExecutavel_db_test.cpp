@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
-#include <thread>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
@@ -100,6 +100,24 @@ protected:
 
   bool noLog(const std::string& linha) { return contem(testsupport::logMessages(root), linha); }
 
+  // Runs a copy whose every poll fails (HTTP 500). Nobody asks it to stop: the
+  // escaped error ends it through the restart, with 0 and without a signal, for
+  // systemd to start it again.
+  testing::AssertionResult reiniciaAoFalharOPoll()
+  {
+    fake.scriptAlways(sandbox::Call::Poll, testsupport::FakeReply::json(500, "{}"));
+    ServiceProcess servico(exe, {});
+    const auto fim = servico.wait(60s);
+    if (!fim) {
+      return testing::AssertionFailure() << "the process did not end itself";
+    }
+    if (fim->signal != 0 || fim->exitCode != 0) {
+      return testing::AssertionFailure() << "ended with signal " << fim->signal << ", exit code "
+                                         << fim->exitCode << ": " << servico.errorOutput();
+    }
+    return testing::AssertionSuccess();
+  }
+
   static std::unique_ptr<testsupport::PgTestDatabase> s_db;
   testsupport::ScopedRoot root;
   testsupport::FakeSystemctl systemctl;
@@ -166,14 +184,7 @@ TEST_F(ServicoExecutavelTest, SigintStopsItAsWell)
 TEST_F(ServicoExecutavelTest, AFailingCycleSpoolsTheExceptionAndEndsTheProcess)
 {
   fake.enqueue(servicoteste::kDocumento, servicoteste::transacaoBico1("venda-exe-3"));
-  fake.scriptAlways(sandbox::Call::Poll, testsupport::FakeReply::json(500, "{}"));
-  ServiceProcess servico(exe, {});
-
-  // Nobody asks it to stop: it ends itself, for systemd to start it again.
-  const auto fim = servico.wait(60s);
-  ASSERT_TRUE(fim.has_value()) << "the process did not end itself";
-  EXPECT_EQ(fim->signal, 0);
-  EXPECT_EQ(fim->exitCode, 0);
+  ASSERT_TRUE(reiniciaAoFalharOPoll());
   const auto log = testsupport::logMessages(root);
   EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) {
     return l.rfind("ServicoGerouException - ", 0) == 0;
@@ -217,9 +228,12 @@ TEST_F(ServicoExecutavelTest, AFailedStartSaysWhyAndWaitsForAStopInsteadOfRestar
   const auto motivo = [&] { return servico.errorOutput(); };
   const bool disse = waitUntil(
     [&] { return motivo().find("ERRO->IniciarServicoThread - ") != std::string::npos; }, 60s);
-  const bool esperando = disse && waitUntil([&] { return noLog("ServicoMovipag - nova tentativa de "
-                                                               "inicio em 30 segundos"); },
-                                            10s);
+  const bool esperando = disse && waitUntil(
+                                    [&] {
+                                      return noLog("ServicoMovipag - nova tentativa de "
+                                                   "inicio em 30 segundos");
+                                    },
+                                    10s);
   // Still there a while later: systemd's 500 ms restart does not turn into a storm.
   std::this_thread::sleep_for(1500ms);
   const bool vivo = servico.running();
@@ -236,9 +250,11 @@ TEST_F(ServicoExecutavelTest, AFailedStartSaysWhyAndWaitsForAStopInsteadOfRestar
   EXPECT_EQ(fim->signal, 0);
   EXPECT_EQ(fim->exitCode, 1);
   const auto log = testsupport::logMessages(root);
-  EXPECT_EQ(std::count_if(log.begin(), log.end(),
+  EXPECT_EQ(std::count_if(log.begin(),
+                          log.end(),
                           [](const std::string& l) {
-                            return l.rfind("ERRO->IniciarServicoThread - EDatabaseError - ", 0) == 0;
+                            return l.rfind("ERRO->IniciarServicoThread - EDatabaseError - ", 0) ==
+                                   0;
                           }),
             1);
   EXPECT_TRUE(contem(log, "ServicoMovipag - parada solicitada (SIGTERM)"));
@@ -270,4 +286,52 @@ TEST_F(ServicoExecutavelTest, ADeeplyNestedReplyIsAnErrorNotACrash)
             1);
   EXPECT_EQ(scalar("SELECT count(*) FROM movipag_pista"), "0");
   EXPECT_TRUE(fake.readMarks().empty());
+}
+
+TEST_F(ServicoExecutavelTest, ARestartEndsTheOtherServiceButNotAnOpenConfigurator)
+{
+  // A technician's configurator, offscreen, on the same station and the same
+  // executable file as the two services.
+  std::filesystem::create_directories(root.file("run"));
+  std::filesystem::permissions(root.file("run"), std::filesystem::perms::owner_all);
+  ServiceProcess configurador(
+    exe,
+    { "CONFIG" },
+    { { "QT_QPA_PLATFORM", "offscreen" }, { "XDG_RUNTIME_DIR", root.file("run") } });
+  const bool administrador = ::geteuid() == 0;
+  // Open once it has brought the schema up to date and read the service's state
+  // (without root: once its administrator box waits for a person).
+  ASSERT_TRUE(waitUntil(
+    [&] {
+      return administrador ? !systemctl.callLines().empty()
+                           : noLog("Configurador - sem direitos de administrador");
+    },
+    60s))
+    << configurador.errorOutput();
+
+  // A healthy service copy with an integration service of its own.
+  testsupport::FakeIntegracaoServer fakeOutro;
+  const auto credenciais = fakeOutro.credentials();
+  root.write("outro/Conf/PDVService.ini", root.read("Conf/PDVService.ini"));
+  root.write("outro/Conf/Implantacao.ini",
+             "[INTEGRACAO]\r\nURL=" + fakeOutro.baseUrl() + "\r\nUSUARIO=" + credenciais.username +
+               "\r\nSENHA=" + credenciais.password + "\r\n");
+  ServiceProcess outro(exe, {}, { { "BRANTIX_ROOT", root.file("outro") } });
+  ASSERT_TRUE(waitUntil([&] { return !fakeOutro.requests(sandbox::Call::Poll).empty(); }, 60s))
+    << outro.errorOutput();
+
+  // The copy that restarts, on the station of the configurator.
+  ASSERT_TRUE(reiniciaAoFalharOPoll());
+  EXPECT_TRUE(noLog("Reinicia Processo!"));
+
+  const auto fimOutro = outro.wait(10s);
+  ASSERT_TRUE(fimOutro.has_value()) << "the other service copy was not ended";
+  EXPECT_EQ(fimOutro->signal, SIGKILL);
+
+  EXPECT_TRUE(configurador.running()) << "the restart ended the configurator";
+  configurador.signal(SIGTERM);
+  const auto fimConfigurador = configurador.wait(30s);
+  ASSERT_TRUE(fimConfigurador.has_value());
+  EXPECT_EQ(fimConfigurador->signal, 0) << configurador.errorOutput();
+  EXPECT_EQ(fimConfigurador->exitCode, administrador ? 0 : 1) << configurador.errorOutput();
 }
