@@ -256,12 +256,13 @@ TEST_F(Configurador, WhatInstallAndRemovalPrintShowsOnceInTheLogViewWithoutEmpty
       [&] { systemctl.answer(kShow, kNaoInstalado); },
       janela->btnDesinstalar,
       { "ServicoMovipag: service removed (" + systemctl.unitDir() + "/ServicoMovipag.service)" } },
-    { "install refused by systemd (two lines on standard error)",
+    { "install refused by systemd (two lines on standard error, one with accents)",
       [&] {
-        systemctl.answer({ "enable" }, "", 1, "Failed to enable unit: primeira\nsegunda linha\n");
+        systemctl.answer(
+          { "enable" }, "", 1, "Failed to enable unit: primeira ação\nsegunda linha\n");
       },
       janela->btnInstalar,
-      { "ended with status 1: Failed to enable unit: primeira", "segunda linha" } },
+      { "ended with status 1: Failed to enable unit: primeira a", "segunda linha" } },
     { "a child that logs nothing itself (CR LF, LF, no line end)",
       [&] {
         std::filesystem::remove(exe);
