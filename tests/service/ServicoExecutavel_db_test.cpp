@@ -335,3 +335,75 @@ TEST_F(ServicoExecutavelTest, ARestartEndsTheOtherServiceButNotAnOpenConfigurato
   EXPECT_EQ(fimConfigurador->signal, 0) << configurador.errorOutput();
   EXPECT_EQ(fimConfigurador->exitCode, administrador ? 0 : 1) << configurador.errorOutput();
 }
+
+TEST_F(ServicoExecutavelTest, AReDeliveryThatCannotBeBookedLeavesTheBookedPaymentAsItIs)
+{
+  const std::string venda = "venda-exe-incompleta";
+  const auto completa = [&] {
+    return testsupport::TransacaoBuilder()
+      .venda(venda)
+      .item("2", 456789.12, 5000)
+      .metodo(0, "Dinheiro", 3000)
+      .metodo(3, "Pix", 2000);
+  };
+  // Every column of the stored row and of every payment row.
+  const auto estado = [&] {
+    return scalar("SELECT m::text FROM movipag_pista m") + "/" +
+           scalar("SELECT string_agg(a::text, ',' ORDER BY abp_cd_abastecimento_pre_pago) FROM "
+                  "abastecimento_pre_pago a");
+  };
+  const auto erros = [&] {
+    return testsupport::logMessagesStartingWith(root, "ERRO->IncluirMovipagPista");
+  };
+
+  fake.enqueue(servicoteste::kDocumento, completa().texto());
+  ServiceProcess servico(exe, {});
+  ASSERT_TRUE(waitUntil(
+    [&] {
+      return fake.readMarks().size() == 1 &&
+             scalar("SELECT count(*) FROM movipag_pista WHERE mvx_bl_processada") == "1";
+    },
+    60s))
+    << servico.errorOutput();
+  ASSERT_EQ(scalar("SELECT count(*) FROM abastecimento_pre_pago WHERE abp_ds_autorizacao = '" +
+                   venda + "'"),
+            "2");
+  const std::string antes = estado();
+  const std::string chave = scalar("SELECT mvx_cd_movipag_pista FROM movipag_pista");
+
+  struct Case
+  {
+    std::string texto;
+    std::string falta;
+  };
+  const Case cases[] = {
+    { completa().remove("mvpJsPaymentData.transactionId").texto(),
+      "sem mvpJsPaymentData.transactionId" },
+    { completa().pagamento("").texto(), "mvpJsPaymentData.transactionId vazio" },
+    { completa().remove("mvpJsPaymentData.payment.methods").texto(),
+      "sem mvpJsPaymentData.payment.methods" },
+  };
+  std::size_t n = 0;
+  for (const auto& c : cases) {
+    ++n;
+    fake.enqueue(servicoteste::kDocumento, c.texto);
+    ASSERT_TRUE(
+      waitUntil([&] { return fake.readMarks().size() == n + 1 && erros().size() == n; }, 60s))
+      << c.falta << "\n"
+      << servico.errorOutput();
+    EXPECT_EQ(fake.readMarks().back().transactionId, venda) << c.falta;
+    EXPECT_EQ(erros().back(),
+              "ERRO->IncluirMovipagPista - reentrega de " + venda + " (mvx_cd_movipag_pista " +
+                chave + ") ignorada: " + c.falta + "; os pagamentos ja lancados ficam");
+    EXPECT_EQ(estado(), antes) << c.falta;
+  }
+
+  EXPECT_TRUE(servico.running());
+  servico.signal(SIGTERM);
+  const auto fim = servico.wait(60s);
+  ASSERT_TRUE(fim.has_value());
+  EXPECT_EQ(fim->exitCode, 0) << servico.errorOutput();
+  EXPECT_EQ(erros().size(), std::size(cases));
+  EXPECT_FALSE(noLog("Reinicia Processo!"));
+  EXPECT_EQ(estado(), antes);
+}
