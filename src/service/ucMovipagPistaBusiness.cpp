@@ -99,7 +99,10 @@ std::unique_ptr<TMovipagPista> TMovipagPistaBusiness::IncluirMovipagPista(const 
 {
   auto row = std::make_unique<TMovipagPista>();
   row->set_mvx_ds_referencia(plat::readString(Retorno, kReferencia));
-  row->set_mvx_js_dados(plat::toJsonText(Retorno));
+  // What the station's database cannot hold is written as a JSON escape: the
+  // text says the same, and the server does not refuse it.
+  row->set_mvx_js_dados(plat::toDatabaseJson(plat::toJsonText(Retorno),
+                                             plat::databaseCharset(vConexao.serverEncoding())));
   row->set_mvx_bl_processada(false);
   row->set_mvx_ts_evento(plat::TDateTime{ plat::toDateTime(m_relogio.now()) });
 

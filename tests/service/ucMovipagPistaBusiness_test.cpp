@@ -681,3 +681,41 @@ TEST_F(MovipagPistaBusiness, ReDeliveryThatCannotBeBookedKeepsWhatTheFirstOneBoo
   EXPECT_EQ(s_db->scalar("SELECT mvx_js_dados FROM movipag_pista"), semMetodos->mvx_js_dados());
   EXPECT_EQ(log.comecandoCom("ERRO->").size(), std::size(cases));
 }
+
+TEST(MovipagPistaBusinessLatin1, StoresAndBooksWhatTheDatabaseCannotHold)
+{
+  // LATIN1 lacks what WIN1252 adds in 0x80-0x9F: "€" and the curly quotes too.
+  testsupport::PgTestDatabase db("movipaglatin1", "LATIN1");
+  plat::PgConnection conn = db.connect();
+  TMovipagPistaDao::CriarEstrutura(conn);
+  servicotest::Log log;
+  TMovipagPistaBusiness regras(conn);
+  TAbastecimentoPrePagoDao dao(conn, false);
+  const auto consulta = [&](const std::string& sql) { return conn.exec(sql).asText(0, 0); };
+
+  const auto transacao = TransacaoBuilder()
+                           .venda("venda-latin1")
+                           .item("2", 456789.12, 5000)
+                           .metodo(1, "“Crédito” € ✓", 5000)
+                           .documento("Ğ😀")
+                           .json();
+  auto row = regras.IncluirMovipagPista(transacao);
+  EXPECT_EQ(plat::parseJsonObject(row->mvx_js_dados()), transacao);
+  EXPECT_EQ(consulta("SELECT mvx_js_dados FROM movipag_pista"), row->mvx_js_dados());
+  EXPECT_NE(row->mvx_js_dados().find(R"("\u201cCrédito\u201d \u20ac \u2713")"), std::string::npos)
+    << row->mvx_js_dados();
+  for (auto& p : regras.ProcessarTransacao(row->mvx_js_dados())) {
+    dao.incluir(*p);
+  }
+  regras.MarcarTransacaoProcessada(*row);
+  EXPECT_EQ(consulta("SELECT abp_ds_tipo_pagamento || '|' || abp_ds_cpf_cnpj || '|' || "
+                     "abp_ds_autorizacao FROM abastecimento_pre_pago"),
+            "MOVIPAG ?CREDITO? ? ?|??|venda-latin1");
+
+  // Without ids a transaction is known by its whole text: the stored text,
+  // escaped, is still that of an identical repeat.
+  const auto semIds = TransacaoBuilder().venda("").pagamento("").documento("Ğ").json();
+  const int chave = regras.IncluirMovipagPista(semIds)->mvx_cd_movipag_pista();
+  EXPECT_EQ(regras.IncluirMovipagPista(semIds)->mvx_cd_movipag_pista(), chave);
+  EXPECT_EQ(consulta("SELECT count(*) FROM movipag_pista"), "2");
+}
