@@ -195,6 +195,12 @@ std::string PgConnection::applicationName() const
   return v ? v : "";
 }
 
+std::string PgConnection::serverEncoding() const
+{
+  const char* v = m_session ? PQparameterStatus(m_session->conn, "server_encoding") : nullptr;
+  return v ? v : "";
+}
+
 PgResult PgConnection::run(const std::string& sql, const PgParams* params)
 {
   PGconn* conn = session().conn;

@@ -4,6 +4,7 @@
 // self-restart of one never reaches another.
 
 #include "EstacaoServico.h"
+#include "platform/JsonPath.h"
 #include "support/FakeSystemctl.h"
 #include "support/LogMessages.h"
 #include "support/ServiceProcess.h"
@@ -334,4 +335,156 @@ TEST_F(ServicoExecutavelTest, ARestartEndsTheOtherServiceButNotAnOpenConfigurato
   ASSERT_TRUE(fimConfigurador.has_value());
   EXPECT_EQ(fimConfigurador->signal, 0) << configurador.errorOutput();
   EXPECT_EQ(fimConfigurador->exitCode, administrador ? 0 : 1) << configurador.errorOutput();
+}
+
+TEST_F(ServicoExecutavelTest, AReDeliveryThatCannotBeBookedLeavesTheBookedPaymentAsItIs)
+{
+  const std::string venda = "venda-exe-incompleta";
+  const auto completa = [&] {
+    return testsupport::TransacaoBuilder()
+      .venda(venda)
+      .item("2", 456789.12, 5000)
+      .metodo(0, "Dinheiro", 3000)
+      .metodo(3, "Pix", 2000);
+  };
+  // Every column of the stored row and of every payment row.
+  const auto estado = [&] {
+    return scalar("SELECT m::text FROM movipag_pista m") + "/" +
+           scalar("SELECT string_agg(a::text, ',' ORDER BY abp_cd_abastecimento_pre_pago) FROM "
+                  "abastecimento_pre_pago a");
+  };
+  const auto erros = [&] {
+    return testsupport::logMessagesStartingWith(root, "ERRO->IncluirMovipagPista");
+  };
+
+  fake.enqueue(servicoteste::kDocumento, completa().texto());
+  ServiceProcess servico(exe, {});
+  ASSERT_TRUE(waitUntil(
+    [&] {
+      return fake.readMarks().size() == 1 &&
+             scalar("SELECT count(*) FROM movipag_pista WHERE mvx_bl_processada") == "1";
+    },
+    60s))
+    << servico.errorOutput();
+  ASSERT_EQ(scalar("SELECT count(*) FROM abastecimento_pre_pago WHERE abp_ds_autorizacao = '" +
+                   venda + "'"),
+            "2");
+  const std::string antes = estado();
+  const std::string chave = scalar("SELECT mvx_cd_movipag_pista FROM movipag_pista");
+
+  struct Case
+  {
+    std::string texto;
+    std::string falta;
+  };
+  const Case cases[] = {
+    { completa().remove("mvpJsPaymentData.transactionId").texto(),
+      "sem mvpJsPaymentData.transactionId" },
+    { completa().pagamento("").texto(), "mvpJsPaymentData.transactionId vazio" },
+    { completa().remove("mvpJsPaymentData.payment.methods").texto(),
+      "sem mvpJsPaymentData.payment.methods" },
+  };
+  std::size_t n = 0;
+  for (const auto& c : cases) {
+    ++n;
+    fake.enqueue(servicoteste::kDocumento, c.texto);
+    ASSERT_TRUE(
+      waitUntil([&] { return fake.readMarks().size() == n + 1 && erros().size() == n; }, 60s))
+      << c.falta << "\n"
+      << servico.errorOutput();
+    EXPECT_EQ(fake.readMarks().back().transactionId, venda) << c.falta;
+    EXPECT_EQ(erros().back(),
+              "ERRO->IncluirMovipagPista - reentrega de " + venda + " (mvx_cd_movipag_pista " +
+                chave + ") ignorada: " + c.falta + "; os pagamentos ja lancados ficam");
+    EXPECT_EQ(estado(), antes) << c.falta;
+  }
+
+  EXPECT_TRUE(servico.running());
+  servico.signal(SIGTERM);
+  const auto fim = servico.wait(60s);
+  ASSERT_TRUE(fim.has_value());
+  EXPECT_EQ(fim->exitCode, 0) << servico.errorOutput();
+  EXPECT_EQ(erros().size(), std::size(cases));
+  EXPECT_FALSE(noLog("Reinicia Processo!"));
+  EXPECT_EQ(estado(), antes);
+}
+
+TEST_F(ServicoExecutavelTest, CharactersTheStationDatabaseCannotHoldNeverStopTheService)
+{
+  // A "Ğ", a "✓" and an emoji, which WIN1252 lacks, in the consumer's data and
+  // a method's description; "é" and "€", which it holds.
+  const std::string venda = "venda-exe-win1252";
+  const std::string texto = testsupport::TransacaoBuilder()
+                              .venda(venda)
+                              .item("2", 456789.12, 5000)
+                              .metodo(1, "Crédito ✓ €", 3000)
+                              .metodo(30001, "Desconto Ğ", 2000)
+                              .documento("52998224725 😀")
+                              .set("mvpJsSaleData.consumerData.name", "Ğülşen 😀")
+                              .texto();
+  const plat::Json valor = plat::parseJsonObject(texto);
+  testsupport::PgTestDatabase win1252("executavel_win1252", "WIN1252");
+
+  struct Caso
+  {
+    const testsupport::PgTestDatabase& banco;
+    std::string pagamentos; // type | document of each payment row
+  };
+  const Caso casos[] = {
+    { *s_db, "MOVIPAG CREDITO ✓ €|52998224725 😀,MOVIPAG DESCONTO Ğ|52998224725 😀" },
+    { win1252, "MOVIPAG CREDITO ? €|52998224725 ?,MOVIPAG DESCONTO ?|52998224725 ?" },
+  };
+  std::size_t marcas = 0;
+  for (const Caso& c : casos) {
+    const std::string nome = c.banco.name();
+    servicoteste::configuraEstacao(root, c.banco, fake);
+    fake.clearRequests();
+    fake.enqueue(servicoteste::kDocumento, texto);
+    ServiceProcess servico(exe, {});
+    plat::PgConnection conn = c.banco.connect(); // UTF-8, whatever the database holds
+    const auto consulta = [&](const std::string& sql) {
+      const plat::PgResult r = conn.exec(sql);
+      return r.rowCount() > 0 ? r.asText(0, 0) : std::string();
+    };
+    ASSERT_TRUE(waitUntil(
+      [&] {
+        return fake.readMarks().size() == marcas + 1 &&
+               consulta("SELECT count(*) FROM pg_tables WHERE tablename = 'movipag_pista'") ==
+                 "1" &&
+               consulta("SELECT count(*) FROM movipag_pista WHERE mvx_bl_processada") == "1";
+      },
+      60s))
+      << nome << "\n"
+      << servico.errorOutput();
+    ++marcas;
+    // One more cycle finds nothing pending, and the process is still the same.
+    ASSERT_TRUE(waitUntil([&] { return fake.requests(sandbox::Call::Poll).size() >= 2; }, 30s))
+      << nome;
+    EXPECT_TRUE(servico.running()) << nome;
+
+    EXPECT_EQ(fake.readMarks().back().transactionId, venda) << nome;
+    EXPECT_EQ(consulta("SELECT count(*) || '|' || min(mvx_ds_referencia) FROM movipag_pista"),
+              "1|" + venda)
+      << nome;
+    EXPECT_EQ(consulta("SELECT string_agg(abp_ds_tipo_pagamento || '|' || abp_ds_cpf_cnpj, ',' "
+                       "ORDER BY abp_cd_abastecimento_pre_pago) FROM abastecimento_pre_pago"),
+              c.pagamentos)
+      << nome;
+    const std::string gravado = consulta("SELECT mvx_js_dados FROM movipag_pista");
+    EXPECT_EQ(plat::parseJsonObject(gravado), valor) << nome << ": " << gravado;
+    if (&c.banco == s_db.get()) {
+      EXPECT_EQ(gravado, plat::toJsonText(valor)) << "a UTF8 database stores it as it came";
+    } else {
+      // Escaped where WIN1252 lacks the character, as it came where it holds it.
+      EXPECT_NE(gravado.find(R"("Crédito \u2713 €")"), std::string::npos) << gravado;
+      EXPECT_NE(gravado.find(R"("Desconto \u011e")"), std::string::npos) << gravado;
+      EXPECT_NE(gravado.find(R"("\u011eül\u015fen \ud83d\ude00")"), std::string::npos) << gravado;
+    }
+
+    servico.signal(SIGTERM);
+    const auto fim = servico.wait(60s);
+    ASSERT_TRUE(fim.has_value()) << nome;
+    EXPECT_EQ(fim->exitCode, 0) << nome << "\n" << servico.errorOutput();
+  }
+  EXPECT_FALSE(noLog("Reinicia Processo!"));
 }

@@ -35,6 +35,10 @@ class PgTestDatabase
 public:
   /// `prefix` names the database for anyone reading the server log.
   explicit PgTestDatabase(const std::string& prefix);
+  /// A fresh database in `encoding` ("WIN1252", "LATIN1"; C collation), which
+  /// the UTF-8 template cannot give, with the station fixtures loaded into it
+  /// as they are into the template.
+  PgTestDatabase(const std::string& prefix, const std::string& encoding);
   ~PgTestDatabase();
   PgTestDatabase(const PgTestDatabase&) = delete;
   PgTestDatabase& operator=(const PgTestDatabase&) = delete;
@@ -58,6 +62,8 @@ public:
   plat::PgConnection connect(const std::string& applicationName = "test") const;
 
 private:
+  void create(const std::string& prefix, const std::string& clause);
+
   PgServer m_server;
   std::string m_name;
 };
