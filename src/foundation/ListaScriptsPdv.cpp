@@ -97,16 +97,22 @@
 // - drops never lose data: the seven table drops and four column drops drop only an
 //   empty object; a table with rows moves to schema legado as <table>_legado_<position>,
 //   a column with values is renamed <column>_legado_<position> and loses NOT NULL;
-// - type changes never round or cut: no fewer decimals or integer digits, no integer
-//   from numeric, no date from timestamp, no USING; a target the history names
-//   (sre_ds_usuario VARCHAR(30)) stays, and PostgreSQL refuses values that do not fit;
+// - type changes never round, cut or narrow: no fewer decimals or integer digits, no
+//   integer from numeric, no date from timestamp, no USING. A target the history omits
+//   comes from the sources above: pedido.turno (730, 1541) is varchar and
+//   configpista.valor_configuracao (1526) text, as the station's entities hold them,
+//   and grupos.grupo (1646) keeps the station's varchar(60); a target the history names
+//   (sre_ds_usuario VARCHAR(30)) stays. Whatever a database holds, AcertaBanco reads
+//   the column's type first and runs a type change only when the new type holds every
+//   value of the current one (RecusaMudancaTipo); otherwise the entry fails unsent;
 // - sequence realignments move a sequence only forward, to its table's highest key;
 // - no entry uses CASCADE.
 //
 // "// fails SQLSTATE: why" marks the entries that fail on a database that goes through
 // the services list and then this list from the legacy base of tests/fixtures/legacy
-// ("-": a text without a statement, never sent); the other entries succeed there. Each
-// entry is one text and runs on its own, in autocommit mode.
+// ("-": a text without a statement, never sent; "type": a type change the guard
+// refuses, never sent); the other entries succeed there. Each entry is one text and
+// runs on its own, in autocommit mode.
 
 namespace {
 
@@ -372,7 +378,7 @@ constexpr std::string_view kScripts[] = {
   /*  257 */ "ALTER TABLE produtos ADD COLUMN pun_vl_preco_venda_c numeric(18,3)",
   /*  258 */ "ALTER TABLE produtos ADD COLUMN pun_fl_bc_preco_venda char(1)",
   /*  259 */ "ALTER TABLE itemped ADD COLUMN vei_ds_chave_olvant varchar",
-  /*  260 */ "ALTER TABLE ABASTECIMENTOS ALTER STRING_FULL TYPE VARCHAR(200) CHARACTER SET WIN1252", // fails 42601: the old engine's dialect
+  /*  260 */ "ALTER TABLE ABASTECIMENTOS ALTER STRING_FULL TYPE VARCHAR(200) CHARACTER SET WIN1252", // fails type: the old engine's dialect; the guard knows no such type
   /*  261 */ "ALTER TABLE clientes ADD COLUMN CLI_FL_CLIENTE_IDENTIFICADO char(1)",
   /*  262 */ "ALTER TABLE produtos ADD COLUMN pun_vl_pmpf numeric(18,3)",
   /*  263 */ "ALTER TABLE itemped ADD COLUMN vei_fl_tabela_preco char(1)",
@@ -436,7 +442,7 @@ constexpr std::string_view kScripts[] = {
   /*  321 */ "ALTER TABLE produtos ADD COLUMN pro_cd_imagem integer",
   /*  322 */ "ALTER TABLE bombas ADD COLUMN VOLUMECF numeric(18,3)",
   /*  323 */ "CREATE GENERATOR GEN_NFCE_ID;", // fails 42601: the old engine's dialect
-  /*  324 */ "ALTER TABLE CONFIGPISTA ALTER VALOR_CONFIGURACAO TYPE VARCHAR(250) CHARACTER SET WIN1252", // fails 42601: the old engine's dialect
+  /*  324 */ "ALTER TABLE CONFIGPISTA ALTER VALOR_CONFIGURACAO TYPE VARCHAR(250) CHARACTER SET WIN1252", // fails type: the old engine's dialect; the guard knows no such type
   /*  325 */ "CREATE GENERATOR GEN_RESTAURANTE_TRANSF_ID;", // fails 42601: the old engine's dialect
   /*  326 */ "ALTER TABLE pedido ADD COLUMN ven_bl_enviado_pontocash boolean",
   /*  327 */ "ALTER TABLE bombas ADD COLUMN VOLUMENF numeric(18,3)",
@@ -469,7 +475,7 @@ constexpr std::string_view kScripts[] = {
   /*  354 */ "CREATE DOMAIN VARCHAR_60 AS VARCHAR(60) CHARACTER SET WIN1252", // fails 42601: the old engine's dialect
   /*  355 */ "ALTER TABLE pedido ADD COLUMN ven_bl_acumulo_cashback_cibus boolean",
   /*  356 */ "ALTER TABLE empresa ADD COLUMN act_fl_ativo char(1)", // fails 42701: the column exists: services list position 55
-  /*  357 */ "ALTER TABLE PRODUTOS ALTER NOMPRO TYPE VARCHAR(120) CHARACTER SET WIN1252", // fails 42601: the old engine's dialect
+  /*  357 */ "ALTER TABLE PRODUTOS ALTER NOMPRO TYPE VARCHAR(120) CHARACTER SET WIN1252", // fails type: the old engine's dialect; the guard knows no such type
   /*  358 */ "CREATE OR ALTER TRIGGER BOMBAS_BU FOR BOMBAS ACTIVE BEFORE UPDATE POSITION 0 AS BEGIN NEW.ULTIMOABASTECIMENTO = OLD.ULTIMOABASTECIMENTO; END", // fails 42601: the old engine's dialect
   /*  359 */ "CREATE OR ALTER TRIGGER RESTAURANTE_ITENS_CANCELADOS_BI FOR RESTAURANTE_ITENS_CANCELADOS ACTIVE BEFORE INSERT POSITION 0 AS BEGIN IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_RESTAURANTE_ITENS_CANC_ID, 1); END", // fails 42601: the old engine's dialect
   /*  360 */ "CREATE OR ALTER TRIGGER DAV_BI FOR DAV ACTIVE BEFORE INSERT POSITION 0 AS BEGIN IF (NEW.CONTROLE IS NULL) THEN NEW.CONTROLE = GEN_ID(GEN_DAV_ID, 1); END", // fails 42601: the old engine's dialect
@@ -484,14 +490,14 @@ constexpr std::string_view kScripts[] = {
   /*  369 */ "CREATE OR ALTER TRIGGER LOGECF_BI FOR LOGECF ACTIVE BEFORE INSERT POSITION 0 AS BEGIN IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_LOGECF_ID, 1); END", // fails 42601: the old engine's dialect
   /*  370 */ "CREATE OR ALTER TRIGGER RESTAURANTE_ITENS_BI FOR RESTAURANTE_ITENS ACTIVE BEFORE INSERT POSITION 0 AS BEGIN IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_RESTAURANTE_ITENS_ID, 1); END", // fails 42601: the old engine's dialect
   /*  371 */ "CREATE TRIGGER CLIENTES_BU FOR CLIENTES ACTIVE BEFORE UPDATE POSITION 0 AS BEGIN NEW.INTEGRACAOWEB = 'N'; END", // fails 42601: the old engine's dialect
-  /*  372 */ "ALTER TABLE ADMINISTRADORA ALTER NOMADM TYPE VARCHAR(60) CHARACTER SET WIN1252", // fails 42601: the old engine's dialect
+  /*  372 */ "ALTER TABLE ADMINISTRADORA ALTER NOMADM TYPE VARCHAR(60) CHARACTER SET WIN1252", // fails type: the old engine's dialect; the guard knows no such type
   /*  373 */ "DESCRIBE FIELD INTEGRACAOWEB TABLE OPERACOES 'S-Sim, N-Nao'", // fails 42601: the old engine's dialect
   /*  374 */ "CREATE TRIGGER CARTES_BI FOR CARTES ACTIVE BEFORE INSERT POSITION 0 AS BEGIN NEW.CAR_TS_TEF = CURRENT_TIMESTAMP; END", // fails 42601: the old engine's dialect
   /*  375 */ "CREATE OR ALTER TRIGGER FECHACAIXA_BU FOR FECHACAIXA ACTIVE BEFORE UPDATE POSITION 0 AS BEGIN NEW.INTEGRACAOWEB = 'N'; END", // fails 42601: the old engine's dialect
   /*  376 */ "CREATE OR ALTER TRIGGER DAV_ITENS_BI FOR DAV_ITENS ACTIVE BEFORE INSERT POSITION 0 AS BEGIN IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_DAV_ITENS_ID, 1); END", // fails 42601: the old engine's dialect
   /*  377 */ "CREATE OR ALTER TRIGGER REGISTROS_PAF_BI FOR REGISTROS_PAF ACTIVE BEFORE INSERT POSITION 0 AS BEGIN IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_REGISTROS_PAF_ID, 1); END", // fails 42601: the old engine's dialect
   /*  378 */ "CREATE OR ALTER TRIGGER PRODUTOS_BU FOR PRODUTOS ACTIVE BEFORE UPDATE POSITION 0 AS BEGIN NEW.MD5E2 = NULL; END", // fails 42601: the old engine's dialect
-  /*  379 */ "ALTER TABLE SOFTWAREHOUSE ALTER VERSAO_ER_PAF_ECF TYPE VARCHAR(20) CHARACTER SET WIN1252", // fails 42601: the old engine's dialect
+  /*  379 */ "ALTER TABLE SOFTWAREHOUSE ALTER VERSAO_ER_PAF_ECF TYPE VARCHAR(20) CHARACTER SET WIN1252", // fails type: the old engine's dialect; the guard knows no such type
   /*  380 */ "CREATE OR ALTER TRIGGER NFCE_BI FOR NFCE ACTIVE BEFORE INSERT POSITION 0 AS BEGIN IF (NEW.NFC_CD_NFCE IS NULL) THEN NEW.NFC_CD_NFCE = GEN_ID(GEN_NFCE_ID, 1); END", // fails 42601: the old engine's dialect
   /*  381 */ "CREATE OR ALTER TRIGGER ABASTECIMENTOS_BU FOR ABASTECIMENTOS ACTIVE BEFORE UPDATE POSITION 1 AS BEGIN IF (OLD.IMPRIMIU = 'S') THEN NEW.IMPRIMIU = OLD.IMPRIMIU; END", // fails 42601: the old engine's dialect
   /*  382 */ "CREATE OR ALTER TRIGGER ITEMPED_BU FOR ITEMPED ACTIVE BEFORE UPDATE POSITION 0 AS BEGIN NEW.INTEGRACAOWEB = 'N'; END", // fails 42601: the old engine's dialect
@@ -499,7 +505,7 @@ constexpr std::string_view kScripts[] = {
   /*  384 */ "CREATE OR ALTER TRIGGER PEDIDO_BU FOR PEDIDO ACTIVE BEFORE UPDATE POSITION 0 AS BEGIN NEW.INTEGRACAOWEB = 'N'; END", // fails 42601: the old engine's dialect
   /*  385 */ "CREATE OR ALTER TRIGGER PAFECF_A2_BI FOR PAFECF_A2 ACTIVE BEFORE INSERT POSITION 0 AS BEGIN IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_PAFECF_A2_ID, 1); END", // fails 42601: the old engine's dialect
   /*  386 */ "CREATE TRIGGER FUNCIONARIOS_BU FOR FUNCIONARIOS ACTIVE BEFORE UPDATE POSITION 0 AS BEGIN NEW.INTEGRACAOWEB = 'N'; END", // fails 42601: the old engine's dialect
-  /*  387 */ "ALTER TABLE CONFIGPISTA ALTER DESCRICAO TYPE VARCHAR(250) CHARACTER SET WIN1252", // fails 42601: the old engine's dialect
+  /*  387 */ "ALTER TABLE CONFIGPISTA ALTER DESCRICAO TYPE VARCHAR(250) CHARACTER SET WIN1252", // fails type: the old engine's dialect; the guard knows no such type
   /*  388 */ "ALTER TABLE pdv ADD COLUMN PDV_CD_SAT_EQUIPAMENTO integer",
   /*  389 */ "ALTER TABLE pedido ADD COLUMN ven_bl_enviado_cancelamento_cibus boolean",
   /*  390 */ "ALTER TABLE clientes ADD COLUMN cli_fl_agrupar_itens_nfe char(1)",
@@ -842,7 +848,7 @@ constexpr std::string_view kScripts[] = {
   /*  727 */ "ALTER TABLE fechacaixa ADD COLUMN cai_ts_abertura timestamp",
   /*  728 */ "ALTER TABLE chequesd ADD COLUMN cqt_cd_caixa_funcionario integer, ADD COLUMN cqt_ds_funcionario varchar",
   /*  729 */ "ALTER TABLE pdv ADD COLUMN pdv_cd_ppi integer", // fails 42701: the column exists: services list position 209
-  /*  730 */ "ALTER TABLE pedido ALTER COLUMN turno TYPE varchar(3)",
+  /*  730 */ "ALTER TABLE pedido ALTER COLUMN turno TYPE varchar",
   /*  731 */ "ALTER TABLE nfce ADD COLUMN NFC_CD_NOTA integer",
   /*  732 */ "ALTER TABLE suprimento ADD COLUMN cmo_ds_historico varchar",
   /*  733 */ "CREATE INDEX sat_chave ON sat (sat_ds_chave)",
@@ -1638,7 +1644,7 @@ constexpr std::string_view kScripts[] = {
   /* 1523 */ "CREATE INDEX FINANCEIRO_PEDIDO_PRAZO_IDX ON financeiro (pedido, prazo)",
   /* 1524 */ "ALTER TABLE nfce ALTER COLUMN nfc_cd_serie SET NOT NULL",
   /* 1525 */ "CREATE VIEW view_usuario AS SELECT matr, nome, idq, fun_fl_expira_senha FROM funcionarios",
-  /* 1526 */ "ALTER TABLE configpista ALTER COLUMN VALOR_CONFIGURACAO TYPE varchar(250)",
+  /* 1526 */ "ALTER TABLE configpista ALTER COLUMN VALOR_CONFIGURACAO TYPE text",
   /* 1527 */ "ALTER TABLE funcionarios ALTER COLUMN rotinaspdv TYPE text",
   /* 1528 */ "ALTER TABLE pre_pago ADD COLUMN pre_ds_operador varchar", // fails 42701: the column exists: position 1284
   /* 1529 */ "ALTER TABLE bombas ADD COLUMN bic_ds_ip_sem_parar varchar", // fails 42701: the column exists: services list position 90
@@ -1653,7 +1659,7 @@ constexpr std::string_view kScripts[] = {
   /* 1538 */ "ALTER TABLE pedido ALTER COLUMN idecf DROP NOT NULL",
   /* 1539 */ "ALTER TABLE LOGECF ADD CONSTRAINT PK_LOGECF PRIMARY KEY (ID)",
   /* 1540 */ "ALTER TABLE restaurante_itens ADD COLUMN enviado_para_expedicao char(1)", // fails 42701: the column exists: position 988
-  /* 1541 */ "ALTER TABLE pedido ALTER COLUMN turno TYPE varchar(3)",
+  /* 1541 */ "ALTER TABLE pedido ALTER COLUMN turno TYPE varchar",
   /* 1542 */ "UPDATE configpista SET pdc_fl_situacao_chave = 'N', integracaoweb = 'N' WHERE chave = 'UTILIZA_LEITORCCD_SERIAL'",
   /* 1543 */ "ALTER TABLE suprimento ADD COLUMN cmo_fl_tipo_documento char(1)", // fails 42701: the column exists: position 951
   /* 1544 */ "COMMENT ON COLUMN pre_pago.pre_ds_pedido IS 'Pedido que consumiu o pre-pago'",
@@ -1758,7 +1764,7 @@ constexpr std::string_view kScripts[] = {
   /* 1643 */ "ALTER TABLE NOTAMANUALITENS ADD COLUMN IDABAST integer",
   /* 1644 */ "UPDATE configpista SET descricao = 'Forma de pagamento padrao na alteracao de venda' WHERE chave = 'PDV_FORMA_PAGTO_ALT_V'",
   /* 1645 */ "ALTER TABLE agregado ADD COLUMN MOTORISTA_VINCULADO char(1)", // fails 42701: the column exists: position 982
-  /* 1646 */ "ALTER TABLE grupos ALTER COLUMN grupo TYPE varchar(40)",
+  /* 1646 */ "ALTER TABLE grupos ALTER COLUMN grupo TYPE varchar(60)",
   /* 1647 */ "ALTER TABLE formaspagrecebida ADD COLUMN vep_ds_geracao_voucher_novenovepop varchar", // fails 42701: the column exists: position 761
   /* 1648 */ "CREATE VIEW preco_especial_cortesia AS SELECT t.prt_cd_tabela_preco, t.prt_ds_descricao, p.codpro, p.ptp_vl_preco FROM tabela_preco t JOIN tabela_preco_produto p ON p.prt_cd_tabela_preco = t.prt_cd_tabela_preco WHERE t.prt_fl_tipo = 'C'",
   /* 1649 */ "ALTER TABLE complementos ADD COLUMN cpm_bl_gratuito boolean",

@@ -31,15 +31,19 @@
 //   the name's infix (_cd_ integer; _vl_, _pr_ numeric(18,3); _ds_ varchar; _fl_ char(1);
 //   _bl_ boolean; _ts_ timestamp; _dt_ date; _tm_ time; _tx_, _js_ text; _bt_ bytea),
 //   and for names without one the table in ListaScriptsPdv.cpp;
-// - type changes never round or cut: no fewer decimals or integer digits, no integer
-//   from numeric, no date from timestamp, no USING; a target that the history names
-//   (lpl_ds_placa varchar(8), pmd_ds_produto varchar(5)) stays, and PostgreSQL refuses
-//   values that do not fit;
+// - type changes never round, cut or narrow: no fewer decimals or integer digits, no
+//   integer from numeric, no date from timestamp, no USING; funcionarios.cartaoidentfid
+//   (255) is varchar, as the station's entity holds it. A target that the history names
+//   (lpl_ds_placa varchar(8), pmd_ds_produto varchar(5)) stays, but AcertaBanco reads
+//   the column's type first and runs a type change only when the new type holds every
+//   value of the current one (RecusaMudancaTipo): those two, narrower than the columns
+//   this list creates before them, fail unsent;
 // - no entry uses CASCADE.
 //
 // "// fails SQLSTATE: why" marks the entries that fail on a database that goes through
-// this list from the legacy base of tests/fixtures/legacy; the other entries succeed
-// there. Each entry is one text and runs on its own, in autocommit mode.
+// this list from the legacy base of tests/fixtures/legacy ("type": a type change the
+// guard refuses, never sent); the other entries succeed there. Each entry is one text
+// and runs on its own, in autocommit mode.
 
 namespace {
 
@@ -293,14 +297,14 @@ constexpr std::string_view kScripts[] = {
   /* 245 */ "ALTER TABLE venda_mobile ADD COLUMN vmo_ds_cliente_referencia varchar",
   /* 246 */ "CREATE TRIGGER abastecimento_alteracao AFTER UPDATE ON abastecimentos FOR EACH ROW EXECUTE PROCEDURE abastecimentos_fc_alteracao()",
   /* 247 */ "ALTER TABLE pdv ADD COLUMN pdv_dt_validade_session_code date",
-  /* 248 */ "ALTER TABLE produto_impressora ALTER COLUMN pmd_ds_produto TYPE varchar(5)",
+  /* 248 */ "ALTER TABLE produto_impressora ALTER COLUMN pmd_ds_produto TYPE varchar(5)", // fails type: an integer column holds numbers of more than five digits
   /* 249 */ "CREATE INDEX idx_bombas_zona ON bombas (bic_cd_zona_camera)",
   /* 250 */ "ALTER TABLE fechacaixa ADD COLUMN cai_bl_enviado_scanntech boolean",
   /* 251 */ "ALTER TABLE abastecimento_pre_pago ADD COLUMN abp_cd_integracao integer",
-  /* 252 */ "ALTER TABLE leitura_placa ALTER COLUMN lpl_ds_placa TYPE varchar(8)",
+  /* 252 */ "ALTER TABLE leitura_placa ALTER COLUMN lpl_ds_placa TYPE varchar(8)", // fails type: the column is varchar without a length
   /* 253 */ "ALTER TABLE restaurante_itens ALTER COLUMN observacao TYPE varchar(250)",
   /* 254 */ "ALTER TABLE PRECO_PROGRAMADO ADD COLUMN APP_VL_PRECO_VENDA_ANTERIOR_C numeric(18,3)",
-  /* 255 */ "ALTER TABLE funcionarios ALTER COLUMN cartaoidentfid TYPE varchar(50)",
+  /* 255 */ "ALTER TABLE funcionarios ALTER COLUMN cartaoidentfid TYPE varchar",
   /* 256 */ "ALTER TABLE caixa_movimento ADD COLUMN cmo_vl_transferencia numeric(18,3)",
   /* 257 */ "ALTER TABLE TRANSFERENCIA_BANCARIA ADD COLUMN TRB_CD_SERVICO integer",
   /* 258 */ "ALTER TABLE venda_mobile_item ALTER COLUMN vmi_vl_unitario TYPE numeric(19,4)",

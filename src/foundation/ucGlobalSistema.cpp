@@ -69,6 +69,31 @@ std::string TituloAplicacao()
 
 // ---------------------------------------------------------------------------
 
+bool ArgumentosAbremJanela(const std::vector<std::string>& argumentos)
+{
+  return !argumentos.empty() && argumentos.front() == "CONFIG";
+}
+
+namespace {
+
+// A process that ReiniciaProcesso() may end by its command line: one that runs
+// as the service (or another mode without a window). A technician's open
+// configurator is spared. So is a process whose command line cannot be read:
+// it is ending, or changing its program, and may be a configurator; sparing it
+// costs the restart nothing, since the calling process still ends and the
+// service manager starts one service again.
+bool encerravelPelaLinhaDeComando(const plat::ProcessInfo& processo)
+{
+  if (!processo.commandLine) {
+    return false;
+  }
+  const std::vector<std::string> argumentos(processo.commandLine->begin() + 1,
+                                            processo.commandLine->end());
+  return !ArgumentosAbremJanela(argumentos);
+}
+
+} // namespace
+
 void ReiniciaProcesso(std::string_view psExe)
 {
   ReiniciaProcesso(psExe, ReiniciaProcessoAmbiente{});
@@ -94,7 +119,8 @@ void ReiniciaProcesso(std::string_view psExe, const ReiniciaProcessoAmbiente& am
 
   try {
     for (const auto& processo : plat::listProcesses(ambiente.raizProcessos)) {
-      if (processo.pid == proprio || processo.executable != alvo || processo.uid != usuario) {
+      if (processo.pid == proprio || processo.executable != alvo || processo.uid != usuario ||
+          !encerravelPelaLinhaDeComando(processo)) {
         continue;
       }
       try {

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <vector>
 
 /// The application title (caption of the program's message boxes; chooses
 /// between the stations' INI files): the executable's file name up to its
@@ -22,6 +23,11 @@ std::string TituloAplicacao();
 
 // ---------------------------------------------------------------------------
 // Restart and service manager
+
+/// True when the program's arguments (its path left out) start it in a mode
+/// with a window: the mode is chosen by the first argument alone, and only
+/// "CONFIG" (exact, case-sensitive), the configurator, has one.
+bool ArgumentosAbremJanela(const std::vector<std::string>& argumentos);
 
 /// What ReiniciaProcesso() uses of the system; tests replace parts of it.
 struct ReiniciaProcessoAmbiente
@@ -33,21 +39,24 @@ struct ReiniciaProcessoAmbiente
   /// The user whose processes may be ended; -1: getuid().
   uid_t usuario = static_cast<uid_t>(-1);
   /// Ends another process; empty: SIGKILL through a pidfd, sent only while the
-  /// process still runs the same executable as the same user
-  /// (plat::signalProcess).
+  /// process still runs the same executable as the same user with the same
+  /// command line (plat::signalProcess).
   std::function<bool(const plat::ProcessInfo&)> encerra;
   /// Ends the calling process with that exit code; empty: _exit().
   std::function<void(int codigo)> sair;
 };
 
-/// Ends every process of the program, the calling one last, so that the
-/// service manager starts the service again: logs "Reinicia Processo!" and
-/// writes the log out, ends (SIGKILL) every other process that runs the same
-/// executable file (same resolved path, also when it was replaced since) as
-/// the same user, then ends the calling process with exit code 0 — also when
-/// the process list cannot be read. `psExe` empty (every caller) means the
-/// running executable; a name without folder means that file beside it. When
-/// `psExe` names another executable, the calling process goes on.
+/// Ends every process of the program that runs without a window, the calling
+/// one last, so that the service manager starts the service again: logs
+/// "Reinicia Processo!" and writes the log out, ends (SIGKILL) every other
+/// process that runs the same executable file (same resolved path, also when
+/// it was replaced since) as the same user, then ends the calling process with
+/// exit code 0 — also when the process list cannot be read. A process whose
+/// command line starts a window (ArgumentosAbremJanela: an open configurator)
+/// is never ended, nor one whose command line cannot be read, since it cannot
+/// be told apart from one. `psExe` empty (every caller) means the running
+/// executable; a name without folder means that file beside it. When `psExe`
+/// names another executable, the calling process goes on.
 void ReiniciaProcesso(std::string_view psExe = "");
 void ReiniciaProcesso(std::string_view psExe, const ReiniciaProcessoAmbiente& ambiente);
 

@@ -250,6 +250,24 @@ std::string FormataLinhaLog(std::chrono::system_clock::time_point quando, std::s
   return linha;
 }
 
+std::string_view MensagemDaLinhaLog(std::string_view linha)
+{
+  // "yyyy-mm-dd hh:nn:ss.zzz ": digits, and fixed marks where the time
+  // separator (any character) does not stand.
+  constexpr std::string_view kForma = "dddd-dd-dd dd?dd?dd.ddd ";
+  if (linha.size() < kForma.size()) {
+    return linha;
+  }
+  for (std::size_t i = 0; i < kForma.size(); ++i) {
+    const char c = linha[i];
+    const bool cabe = kForma[i] == 'd' ? c >= '0' && c <= '9' : kForma[i] == '?' || c == kForma[i];
+    if (!cabe) {
+      return linha;
+    }
+  }
+  return linha.substr(kForma.size());
+}
+
 void Logar(std::string_view psMensagem) noexcept
 {
   GravaLog(psMensagem);

@@ -35,6 +35,12 @@ inline constexpr int kArquivosZipLog = 1000;
 std::string FormataLinhaLog(std::chrono::system_clock::time_point quando,
                             std::string_view mensagem);
 
+/// The message of one line of the log as a reader that splits the file at line
+/// feeds sees it (plat::LogTail): without the stamp and blank that
+/// FormataLinhaLog puts in front. A line without them, the continuation of a
+/// message that holds a line feed, is its own message.
+std::string_view MensagemDaLinhaLog(std::string_view linha);
+
 /// GravaLog() of the message with the defaults.
 void Logar(std::string_view psMensagem) noexcept;
 

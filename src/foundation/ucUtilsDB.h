@@ -12,6 +12,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -106,6 +107,38 @@ struct ScriptsLegados
   /// database that the versioned runner has taken over.
   std::string tituloAplicacao;
 };
+
+/// A column type change of a legacy list entry: "ALTER TABLE <table> ALTER
+/// [COLUMN] <column> [SET DATA] TYPE <type>", unquoted names.
+struct MudancaTipoColuna
+{
+  std::string tabela;   ///< as written, maybe schema-qualified
+  std::string coluna;   ///< lower case, as the server reads an unquoted name
+  std::string tipoNovo; ///< as written, without a closing semicolon
+};
+
+/// The type change `psEntrada` makes. Nothing for a text that changes no type;
+/// an empty `tabela` for one that names a type change in any other form
+/// (several actions or statements, quoted names, a block), which no guard can
+/// judge. A clause after the type (USING, COLLATE) stays in `tipoNovo`.
+std::optional<MudancaTipoColuna> MudancaTipoDe(std::string_view psEntrada);
+
+/// True when type `psNovo` holds every value that type `psAtual` can hold, so
+/// that changing a column from one to the other neither cuts, rounds nor refuses
+/// a value: a longer or unbounded text (char(n) goes to varchar(n) or more, its
+/// trailing blanks being no part of its value), a wider integer, a numeric with
+/// no fewer integer digits and decimals, double precision from real, more
+/// fractional digits of seconds. Names as the server writes them
+/// (format_type) or as a statement does. Anything else, a type this does not
+/// know included, is no widening.
+bool TipoAlarga(std::string_view psAtual, std::string_view psNovo);
+
+/// Why a legacy list entry must not run because it would narrow a column; empty
+/// when it may run. Only a type change is judged: its column's current type is
+/// read from the catalog, and the change runs only when TipoAlarga allows it. A
+/// column that does not exist is the server's to report. Raises what the
+/// catalog read raises.
+std::string RecusaMudancaTipo(plat::PgConnection& pConexao, std::string_view psEntrada);
 
 /// Opens the database connections and wraps begin, commit, rollback and direct
 /// statements. Keeps no connection and no state of its own: every connection

@@ -286,19 +286,21 @@ private:
     ++lista.executadas;
     std::string falha;
     try {
-      if (ScriptVazio(entrada)) {
-        // Never sent: the server would count it as a statement that ran.
-        if (logaEntrada) {
-          GravaLog(entrada);
-        }
-        falha = kFalhaScriptVazio;
-      } else {
+      // Never sent: a text without a statement would count as one that ran,
+      // and a column narrowed while its values still fit would refuse longer
+      // ones for good.
+      falha =
+        ScriptVazio(entrada) ? std::string(kFalhaScriptVazio) : RecusaMudancaTipo(conexao, entrada);
+      if (falha.empty()) {
         if (logaEntrada) {
           UtilsDB::ExecutarSqlDireto(entrada, conexao, true);
         } else {
           conexao.execCommand(entrada);
         }
         return true;
+      }
+      if (logaEntrada) {
+        GravaLog(entrada);
       }
     } catch (const std::exception& e) {
       if (paraSemConexao(lista, e)) {

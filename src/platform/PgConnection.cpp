@@ -198,6 +198,12 @@ std::string PgConnection::applicationName() const
   return v ? v : "";
 }
 
+std::string PgConnection::serverEncoding() const
+{
+  const char* v = m_session ? PQparameterStatus(m_session->conn, "server_encoding") : nullptr;
+  return v ? v : "";
+}
+
 namespace {
 
 // The result of a statement, or its failure raised as EDatabaseError (a COPY that

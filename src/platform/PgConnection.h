@@ -81,6 +81,11 @@ public:
   std::string database() const;
   std::string user() const;
   std::string applicationName() const;
+  /// The database's encoding as the server names it ("UTF8", "WIN1252",
+  /// "LATIN1"...; server_encoding); empty when not connected. The session
+  /// speaks UTF-8 whatever it is, and the server refuses a character the
+  /// database's encoding cannot hold.
+  std::string serverEncoding() const;
 
   /// Runs SQL text as written (several statements separated by ";" are allowed;
   /// the result is the last one's).

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <unistd.h>
 
@@ -70,6 +71,32 @@ std::optional<uid_t> readRealUid(const std::string& statusPath)
   return std::nullopt;
 }
 
+// The arguments of a cmdline file: each ends with a NUL (the last one may
+// not, when a process rewrote its own). Nothing for a file that cannot be
+// read or is empty.
+std::optional<std::vector<std::string>> readArguments(const std::string& cmdlinePath)
+{
+  std::ifstream in(cmdlinePath, std::ios::binary);
+  if (!in) {
+    return std::nullopt;
+  }
+  const std::string bytes(std::istreambuf_iterator<char>(in), {});
+  if (in.bad() || bytes.empty()) {
+    return std::nullopt;
+  }
+  std::vector<std::string> arguments;
+  std::size_t from = 0;
+  while (from < bytes.size()) {
+    std::size_t end = bytes.find('\0', from);
+    if (end == std::string::npos) {
+      end = bytes.size();
+    }
+    arguments.emplace_back(bytes, from, end - from);
+    from = end + 1;
+  }
+  return arguments;
+}
+
 struct DirCloser
 {
   void operator()(DIR* d) const { ::closedir(d); }
@@ -97,6 +124,7 @@ std::optional<ProcessInfo> readProcess(const std::string& procRoot, pid_t pid)
     info.executableDeleted = true;
   }
   info.executable = std::move(*link);
+  info.commandLine = readArguments(base + "/cmdline");
   return info;
 }
 
@@ -130,7 +158,8 @@ bool signalProcess(const ProcessInfo& expected, int signal)
     return false;
   }
   const auto now = readProcess("/proc", expected.pid);
-  const bool same = now && now->executable == expected.executable && now->uid == expected.uid;
+  const bool same = now && now->executable == expected.executable && now->uid == expected.uid &&
+                    now->commandLine == expected.commandLine;
   const bool sent = same && pidfdSendSignal(pidfd, signal) == 0;
   ::close(pidfd);
   return sent;

@@ -18,6 +18,10 @@ struct ProcessInfo
   bool executableDeleted = false;
   /// Its real user id.
   uid_t uid = 0;
+  /// Its command line as /proc/<pid>/cmdline holds it, the program first;
+  /// nothing when that cannot be read or holds nothing (a process that is
+  /// ending, or whose memory is gone).
+  std::optional<std::vector<std::string>> commandLine;
 };
 
 /// The processes under `procRoot` ("/proc", or a tree laid out the same way in
@@ -31,10 +35,10 @@ std::vector<ProcessInfo> listProcesses(const std::string& procRoot = "/proc");
 std::optional<ProcessInfo> readProcess(const std::string& procRoot, pid_t pid);
 
 /// Sends `signal` to the process `expected.pid`, but only while it still runs
-/// `expected.executable` as `expected.uid`: the process is held through a
-/// pidfd first and checked after, so a process id that was reused in between
-/// never receives the signal. False when the process is gone, differs, or the
-/// signal could not be sent.
+/// `expected.executable` as `expected.uid` with `expected.commandLine`: the
+/// process is held through a pidfd first and checked after, so a process id
+/// that was reused in between never receives the signal. False when the
+/// process is gone, differs, or the signal could not be sent.
 bool signalProcess(const ProcessInfo& expected, int signal);
 
 } // namespace plat

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 
 namespace plat {
 namespace {
@@ -148,6 +149,55 @@ std::string encodeUtf16(std::string_view text, bool littleEndian)
 bool startsWith(std::string_view s, std::string_view prefix)
 {
   return s.substr(0, prefix.size()) == prefix;
+}
+
+// "\u" and four hex digits: one UTF-16 unit as a JSON string writes it.
+void appendJsonEscape(std::string& out, char32_t unit)
+{
+  static constexpr char kHex[] = "0123456789abcdef";
+  out += "\\u";
+  for (int shift = 12; shift >= 0; shift -= 4) {
+    out += kHex[(unit >> shift) & 0xF];
+  }
+}
+
+// Where the first character of `text` that `charset` cannot hold (or an
+// ill-formed byte) stands; the size when there is none.
+std::size_t firstUnheld(std::string_view text, DatabaseCharset charset)
+{
+  std::size_t i = 0;
+  while (i < text.size()) {
+    char32_t cp = 0;
+    const std::size_t len = decodeOne(text, i, cp);
+    if (len == 0 || !databaseHolds(charset, cp)) {
+      break;
+    }
+    i += len;
+  }
+  return i;
+}
+
+// Appends `text` from `from` on, with `replace(out, cp)` in place of each
+// character that `charset` cannot hold; an ill-formed byte counts as U+FFFD,
+// which no single-byte charset holds.
+template<typename Replace>
+void appendHeld(std::string& out,
+                std::string_view text,
+                std::size_t from,
+                DatabaseCharset charset,
+                Replace replace)
+{
+  std::size_t i = from;
+  while (i < text.size()) {
+    char32_t cp = 0;
+    const std::size_t len = decodeOne(text, i, cp);
+    if (len != 0 && databaseHolds(charset, cp)) {
+      out.append(text.substr(i, len));
+    } else {
+      replace(out, len == 0 ? kReplacement : cp);
+    }
+    i += len == 0 ? 1 : len;
+  }
 }
 
 } // namespace
@@ -328,6 +378,73 @@ std::string encodeText(std::string_view text, TextEncoding encoding)
     }
   }
   return std::string(text);
+}
+
+DatabaseCharset databaseCharset(std::string_view serverEncoding)
+{
+  if (serverEncoding == "UTF8" || serverEncoding == "SQL_ASCII") {
+    return DatabaseCharset::Unicode;
+  }
+  if (serverEncoding == "WIN1252") {
+    return DatabaseCharset::Windows1252;
+  }
+  if (serverEncoding == "LATIN1") {
+    return DatabaseCharset::Latin1;
+  }
+  return DatabaseCharset::Ascii;
+}
+
+bool databaseHolds(DatabaseCharset charset, char32_t cp)
+{
+  switch (charset) {
+    case DatabaseCharset::Unicode:
+      return true;
+    case DatabaseCharset::Windows1252:
+      // Unlike a Windows file, the server maps no C1 control, not even to
+      // the five bytes the code page leaves undefined.
+      return (cp < 0x80 || cp > 0x9F) && unicodeToCp1252(cp) >= 0;
+    case DatabaseCharset::Latin1:
+      return cp <= 0xFF;
+    case DatabaseCharset::Ascii:
+      return cp < 0x80;
+  }
+  return false;
+}
+
+std::string toDatabaseText(std::string_view text, DatabaseCharset charset)
+{
+  if (charset == DatabaseCharset::Unicode) {
+    return std::string(text);
+  }
+  std::string out;
+  out.reserve(text.size());
+  appendHeld(out, text, 0, charset, [](std::string& o, char32_t) { o += '?'; });
+  return out;
+}
+
+std::string toDatabaseJson(std::string_view json, DatabaseCharset charset)
+{
+  if (charset == DatabaseCharset::Unicode) {
+    return std::string(json);
+  }
+  const std::size_t first = firstUnheld(json, charset);
+  if (first == json.size() || !nlohmann::json::accept(json.begin(), json.end())) {
+    return std::string(json);
+  }
+  // Valid JSON is well-formed UTF-8 and holds characters beyond ASCII only
+  // inside strings, where an escape stands for the same character. Every
+  // server encoding holds ASCII.
+  std::string out(json.substr(0, first));
+  out.reserve(json.size() + 32);
+  appendHeld(out, json, first, charset, [](std::string& o, char32_t cp) {
+    if (cp >= 0x10000) {
+      appendJsonEscape(o, 0xD800 + ((cp - 0x10000) >> 10));
+      appendJsonEscape(o, 0xDC00 + ((cp - 0x10000) & 0x3FF));
+    } else {
+      appendJsonEscape(o, cp);
+    }
+  });
+  return out;
 }
 
 char32_t foldLatin1(char32_t cp)

@@ -63,6 +63,35 @@ char32_t foldLatin1(char32_t cp);
 /// "configuração" equals "CONFIGURAÇÃO".
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
 
+/// What a PostgreSQL database can store, by its encoding. Our sessions speak
+/// UTF-8 and the server converts; a character its encoding lacks is refused,
+/// and with it the whole statement.
+enum class DatabaseCharset
+{
+  Unicode,     ///< UTF8; also SQL_ASCII, which stores the bytes unchecked
+  Windows1252, ///< WIN1252: Latin-1 less the C1 controls, plus € and the like in 0x80-0x9F
+  Latin1,      ///< LATIN1: exactly U+0000-U+00FF
+  Ascii,       ///< any other encoding: only ASCII is sure to fit
+};
+
+/// The charset of a database whose server_encoding is `serverEncoding`
+/// ("UTF8", "WIN1252", "LATIN1"...).
+DatabaseCharset databaseCharset(std::string_view serverEncoding);
+
+/// True when a database of `charset` can hold code point `cp`.
+bool databaseHolds(DatabaseCharset charset, char32_t cp);
+
+/// UTF-8 `text` with every character `charset` cannot hold (and every
+/// ill-formed byte) replaced by "?"; for Unicode, `text` unchanged.
+std::string toDatabaseText(std::string_view text, DatabaseCharset charset);
+
+/// JSON text with every character `charset` cannot hold written as a JSON
+/// \u escape (beyond the Basic Multilingual Plane as its surrogate pair), so
+/// that it parses to the same value; the characters it holds stay as they are.
+/// A text that is not JSON comes back unchanged: escaping it could change what
+/// it says, and storing it fails as it would have.
+std::string toDatabaseJson(std::string_view json, DatabaseCharset charset);
+
 /// `text` without leading and trailing control characters and blanks (every
 /// byte up to and including " ").
 std::string_view trimView(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include "data/EntidadesDados.h"
 #include "foundation/ucGlobal.h"
+#include "foundation/ucGlobalSistema.h"
 #include "foundation/ucLogs.h"
 #include "platform/Exception.h"
 #include "platform/Files.h"
@@ -59,7 +60,8 @@ StartMode chooseStartMode(const std::vector<std::string>& arguments)
   if (first == "--version") {
     return StartMode::Version;
   }
-  if (first == "CONFIG") {
+  // The same test that keeps an open window out of the restart's reach.
+  if (ArgumentosAbremJanela(arguments)) {
     return StartMode::Configurator;
   }
   return StartMode::Service;
@@ -103,8 +105,8 @@ int runProgram(const std::vector<std::string>& arguments)
       exitCode = runConfigurator(arguments);
       break;
     case StartMode::Service:
-      exitCode = switches.action == ServiceAction::Run ? runServiceMode()
-                                                       : runServiceRegistration(switches);
+      exitCode =
+        switches.action == ServiceAction::Run ? runServiceMode() : runServiceRegistration(switches);
       break;
   }
   // Every queued line reaches the file before the process ends.

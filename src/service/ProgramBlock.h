@@ -13,7 +13,9 @@ enum class StartMode
   Service       ///< anything else or nothing: the service (and /INSTALL, /UNINSTALL)
 };
 
-/// The mode for the arguments (without the program path).
+/// The mode for the arguments (without the program path). The configurator is
+/// chosen by ArgumentosAbremJanela (foundation/ucGlobalSistema.h), the test by
+/// which the service's restart spares an open window.
 StartMode chooseStartMode(const std::vector<std::string>& arguments);
 
 /// Writes the program's version text, exactly "26.04.5.1" without byte-order
@@ -30,6 +32,6 @@ void DefineModuloConfigurador(std::span<const unsigned char> imagem);
 /// The program block: start-up of system management, then the mode: the
 /// version file, the configurator, or the service (runServiceMode: in the
 /// foreground until SIGTERM or SIGINT; runServiceRegistration for "/INSTALL"
-/// and "/UNINSTALL"). Gives the process's exit code. The command line must be set (plat::setArguments)
-/// before; `arguments` are the same arguments.
+/// and "/UNINSTALL"). Gives the process's exit code. The command line must be set
+/// (plat::setArguments) before; `arguments` are the same arguments.
 int runProgram(const std::vector<std::string>& arguments);

@@ -6,6 +6,8 @@
 #include "service/EntidadesServico.h"
 #include "service/SqlTextoVazio.h"
 
+#include <variant>
+
 namespace {
 
 const char* const kSqlBuscaAbastecimentoPrePago =
@@ -34,6 +36,19 @@ bool TAbastecimentoPrePagoDao::incluir(TAbastecimentoPrePago& Obj,
                                        bool pValorZeroComoNull,
                                        std::string_view psListaCamposDesconsiderar)
 {
+  // A character the station's database cannot hold would make the server
+  // refuse the row, and the transaction with it on every later try: it is
+  // written as "?". The stored transaction text keeps it whole.
+  const plat::DatabaseCharset charset = plat::databaseCharset(conexao.serverEncoding());
+  if (charset != plat::DatabaseCharset::Unicode) {
+    for (const data::PropertyInfo& prop : TAbastecimentoPrePago::ClassInfo().Properties) {
+      const data::PropertyValue valor = prop.Get(Obj);
+      const auto* texto = std::get_if<std::string>(&valor);
+      if (texto && prop.Writable) {
+        prop.Set(Obj, plat::toDatabaseText(*texto, charset));
+      }
+    }
+  }
   const auto stmt = SqlInsertTextoVazio(
     TAbastecimentoPrePago::ClassInfo(),
     Obj,

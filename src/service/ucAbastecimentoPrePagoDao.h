@@ -12,10 +12,11 @@
 /// The data-access object of abastecimento_pre_pago. The connection is not
 /// owned.
 ///
-/// An empty authorization is written as '' (the column is NOT NULL). The
-/// fuelling lists of consultarPorAbastecimentos and totalAbastecimentoPrePago
-/// go into the statement as written, so they must be comma-separated integers;
-/// anything else raises plat::EConvertError before a statement runs.
+/// An empty authorization is written as '' (the column is NOT NULL), and a
+/// character the database's encoding cannot hold as "?". The fuelling lists
+/// of consultarPorAbastecimentos and totalAbastecimentoPrePago go into the
+/// statement as written, so they must be comma-separated integers; anything
+/// else raises plat::EConvertError before a statement runs.
 class TAbastecimentoPrePagoDao : public TGenericDAO<TAbastecimentoPrePago>
 {
 public:
@@ -25,6 +26,7 @@ public:
   TAbastecimentoPrePagoDao(plat::PgConnection& pConexao, bool pValorZeroComoNull);
 
   /// The generic INSERT (key from the sequence), logged "SQL-INSERT: ...".
+  /// `Obj` takes the texts as written.
   bool incluir(TAbastecimentoPrePago& Obj,
                bool pValorZeroComoNull = false,
                std::string_view psListaCamposDesconsiderar = {}) override;

@@ -51,6 +51,40 @@ bool lancouSemAutorizacao(const std::string& texto)
   }
 }
 
+// What `transacao` lacks for processing to book any payment row, empty when
+// nothing: the payment id (read as processing reads it) and at least one
+// payment method. Both lacks are named when both occur.
+std::string faltaParaLancar(const plat::Json& transacao)
+{
+  std::string falta;
+  const auto juntar = [&](const std::string& parte) {
+    falta += (falta.empty() ? "" : " e ") + parte;
+  };
+  const std::string id = kIdPagamento;
+  const plat::Json* valor = plat::findPath(transacao, kIdPagamento);
+  if (!valor) {
+    juntar("sem " + id);
+  } else if (valor->is_null()) {
+    juntar(id + " nulo");
+  } else if (!valor->is_string() && !valor->is_number()) {
+    juntar(id + " nao e texto");
+  } else if (plat::readString(transacao, kIdPagamento).empty()) {
+    juntar(id + " vazio");
+  }
+  const std::string metodos = kMetodos;
+  valor = plat::findPath(transacao, kMetodos);
+  if (!valor) {
+    juntar("sem " + metodos);
+  } else if (valor->is_null()) {
+    juntar(metodos + " nulo");
+  } else if (!valor->is_array()) {
+    juntar(metodos + " nao e uma lista");
+  } else if (valor->empty()) {
+    juntar(metodos + " vazio");
+  }
+  return falta;
+}
+
 } // namespace
 
 TMovipagPistaBusiness::TMovipagPistaBusiness(plat::PgConnection& pConexao,
@@ -65,7 +99,10 @@ std::unique_ptr<TMovipagPista> TMovipagPistaBusiness::IncluirMovipagPista(const 
 {
   auto row = std::make_unique<TMovipagPista>();
   row->set_mvx_ds_referencia(plat::readString(Retorno, kReferencia));
-  row->set_mvx_js_dados(plat::toJsonText(Retorno));
+  // What the station's database cannot hold is written as a JSON escape: the
+  // text says the same, and the server does not refuse it.
+  row->set_mvx_js_dados(plat::toDatabaseJson(plat::toJsonText(Retorno),
+                                             plat::databaseCharset(vConexao.serverEncoding())));
   row->set_mvx_bl_processada(false);
   row->set_mvx_ts_evento(plat::TDateTime{ plat::toDateTime(m_relogio.now()) });
 
@@ -75,7 +112,7 @@ std::unique_ptr<TMovipagPista> TMovipagPistaBusiness::IncluirMovipagPista(const 
     vMovipagDao.incluir(*row);
   } else {
     auto anterior = vMovipagDao.bloquearParaReentrega(key);
-    if (reentrega(key, anterior.get(), *row)) {
+    if (reentrega(key, anterior.get(), *row, Retorno)) {
       row->set_mvx_cd_movipag_pista(key);
       vMovipagDao.alterar(*row);
     } else {
@@ -113,7 +150,8 @@ int TMovipagPistaBusiness::transacaoJaGravada(const TMovipagPista& row)
 
 bool TMovipagPistaBusiness::reentrega(int key,
                                       const TMovipagPista* anterior,
-                                      const TMovipagPista& row)
+                                      const TMovipagPista& row,
+                                      const plat::Json& nova)
 {
   const std::optional<std::string> idAnterior =
     anterior ? idPagamentoGravado(anterior->mvx_js_dados()) : std::nullopt;
@@ -137,21 +175,36 @@ bool TMovipagPistaBusiness::reentrega(int key,
       autorizacoes.push_back(id);
     }
   }
-  std::vector<int> fechados;
+  std::vector<std::unique_ptr<TAbastecimentoPrePago>> lancados;
   for (const std::string& autorizacao : autorizacoes) {
-    for (const auto& pagamento :
+    for (auto& pagamento :
          vAbastecimentoPrePagoDao.BuscaPorAutorizacao(autorizacao, kCodigoIntegracao)) {
-      const int abastecimento = pagamento->abp_cd_abastecimento();
-      if (vMovipagDao.abastecimentoAberto(abastecimento)) {
-        vAbastecimentoPrePagoDao.excluir(*pagamento);
-      } else if (std::find(fechados.begin(), fechados.end(), abastecimento) == fechados.end()) {
-        // The till has closed that fuelling: the match would not find it again,
-        // so its payment rows stay, and so does the sale's record of them.
-        fechados.push_back(abastecimento);
-        GravaLogErro("IncluirMovipagPista - reentrega de " + row.mvx_ds_referencia() +
-                     " mantem os pagamentos do abastecimento " + std::to_string(abastecimento) +
-                     ", ja fechado");
-      }
+      lancados.push_back(std::move(pagamento));
+    }
+  }
+  if (!lancados.empty()) {
+    // Processing the new text would book nothing in their place: the sale
+    // would lose the record of its payment.
+    if (const std::string falta = faltaParaLancar(nova); !falta.empty()) {
+      GravaLogErro("IncluirMovipagPista - reentrega de " + row.mvx_ds_referencia() +
+                   " (mvx_cd_movipag_pista " + std::to_string(key) + ") ignorada: " + falta +
+                   "; os pagamentos ja lancados ficam");
+      return false;
+    }
+  }
+
+  std::vector<int> fechados;
+  for (const auto& pagamento : lancados) {
+    const int abastecimento = pagamento->abp_cd_abastecimento();
+    if (vMovipagDao.abastecimentoAberto(abastecimento)) {
+      vAbastecimentoPrePagoDao.excluir(*pagamento);
+    } else if (std::find(fechados.begin(), fechados.end(), abastecimento) == fechados.end()) {
+      // The till has closed that fuelling: the match would not find it again,
+      // so its payment rows stay, and so does the sale's record of them.
+      fechados.push_back(abastecimento);
+      GravaLogErro("IncluirMovipagPista - reentrega de " + row.mvx_ds_referencia() +
+                   " mantem os pagamentos do abastecimento " + std::to_string(abastecimento) +
+                   ", ja fechado");
     }
   }
   return true;

@@ -52,9 +52,12 @@ public:
   /// and kept (one "ERRO->" line per fuelling) where the till has closed it;
   /// the row takes the new text and time and becomes unprocessed again. A
   /// processed row whose text had payment methods and an empty payment id
-  /// stays as it is, since its payment rows cannot be identified. Everything
-  /// runs in one database transaction, serialised per transaction among
-  /// sessions; an error rolls it back and rises.
+  /// stays as it is, since its payment rows cannot be identified; so does one
+  /// whose earlier text booked payment rows when the new text cannot book any
+  /// (no usable payment id, or no payment method), with one "ERRO->" line
+  /// naming what it lacks. Everything runs in one database transaction,
+  /// serialised per transaction among sessions; an error rolls it back and
+  /// rises.
   std::unique_ptr<TMovipagPista> IncluirMovipagPista(const plat::Json& Retorno);
 
   /// The payment rows of a stored transaction text (possibly none); nothing is
@@ -91,8 +94,12 @@ private:
   // stored row, 0 when it is new.
   int transacaoJaGravada(const TMovipagPista& row);
   // Clears the earlier delivery `anterior` (stored row `key`, locked) for
-  // `row`; false when the stored row must stay as it is.
-  bool reentrega(int key, const TMovipagPista* anterior, const TMovipagPista& row);
+  // `row`, whose parsed text is `nova`; false when the stored row must stay as
+  // it is.
+  bool reentrega(int key,
+                 const TMovipagPista* anterior,
+                 const TMovipagPista& row,
+                 const plat::Json& nova);
   // The fuelling paid by one order: 0 for an order with more than one item or
   // none matching.
   int abastecimentoDoPedido(const plat::Json& pedido);

@@ -25,7 +25,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <string_view>
 #include <unistd.h>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -35,6 +38,43 @@ QPushButton* botao(QWidget* pai, const char* nome, const char* texto, int l, int
   b->setObjectName(nome);
   b->setGeometry(l, t, w, h);
   return b;
+}
+
+/// Calls `f` with each line of `texto` (ended by LF or CR LF), without its line end.
+template<typename F>
+void paraCadaLinha(std::string_view texto, F&& f)
+{
+  while (!texto.empty()) {
+    const std::size_t lf = texto.find('\n');
+    std::string_view linha = texto.substr(0, lf);
+    if (!linha.empty() && linha.back() == '\r') {
+      linha.remove_suffix(1);
+    }
+    f(linha);
+    texto.remove_prefix(lf == std::string_view::npos ? texto.size() : lf + 1);
+  }
+}
+
+/// The lines of a child's output that belong in the log: one log line each,
+/// without line ends and without empty ones, leaving out those that the child
+/// wrote to the log itself (`registrado`: the log lines appended while it ran).
+/// The service executable logs each line it prints; logging it again would
+/// show it twice in the view. The log holds a line with its accents replaced,
+/// so an output line is compared in that form.
+std::vector<std::string> saidaParaLog(const plat::ProcessResult& r, std::string_view registrado)
+{
+  std::unordered_set<std::string_view> noLog;
+  paraCadaLinha(registrado,
+                [&](std::string_view linha) { noLog.insert(MensagemDaLinhaLog(linha)); });
+  std::vector<std::string> linhas;
+  for (const std::string* saida : { &r.output, &r.errorOutput }) {
+    paraCadaLinha(*saida, [&](std::string_view linha) {
+      if (!linha.empty() && !noLog.count(RemoveAcentos(linha))) {
+        linhas.emplace_back(linha);
+      }
+    });
+  }
+  return linhas;
 }
 
 } // namespace
@@ -335,11 +375,11 @@ void Tform_configuracao_movipag::executaServico(const char* opcao, bool instalar
   m_ajudante = std::thread([this, argv, limite, instalar] {
     GravaLog("Configurador - executando " + plat::commandLineText(argv));
     try {
+      plat::LogTail registrado(GetArquivoLog());
+      registrado.read(); // from here on: what is logged while the child runs
       const plat::ProcessResult r = plat::runProcess(argv, limite);
-      for (const std::string* saida : { &r.output, &r.errorOutput }) {
-        if (!saida->empty()) {
-          GravaLog(*saida);
-        }
+      for (const std::string& linha : saidaParaLog(r, registrado.read().text)) {
+        GravaLog(linha);
       }
       GravaLog("Configurador - " + argv[1] + " terminou com " +
                (r.signal ? "sinal " + std::to_string(r.signal)

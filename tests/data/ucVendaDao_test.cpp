@@ -294,6 +294,7 @@ protected:
         ('V2', '003', 'TROCO', 5);
       insert into venda_mobile values (55, 4);
       insert into fechacaixa values (current_date, '001', '1', 'S'))");
+    conn.exec(testsupport::kFixtureFuellingsOfNow);
   }
 };
 

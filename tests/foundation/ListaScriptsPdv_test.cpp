@@ -5,6 +5,8 @@
 #include "ListasScriptsLegados.h"
 #include "foundation/ListaScriptsPdv.h"
 #include "foundation/ListaScriptsServicos.h"
+#include "foundation/ListaScriptsSistema.h"
+#include "foundation/ucUtilsDB.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -233,6 +235,29 @@ TEST(ListasScriptsLegados, NoCascadeAndEveryDropKeepsData)
     }
   }
   EXPECT_EQ(guardados, 11) << "seven tables and four columns";
+}
+
+TEST(ListasScriptsLegados, TheTypeGuardReadsEveryTypeChange)
+{
+  int lidas = 0;
+  for (const auto& [nome, lista] : { std::pair{ "servicos", ListaScriptsServicos() },
+                                     std::pair{ "pdv", ListaScriptsPdv() },
+                                     std::pair{ "sistema", ListaScriptsSistema() } }) {
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+      const auto mudanca = MudancaTipoDe(lista[i]);
+      ASSERT_EQ(mudanca.has_value(), legado::tipoDe(lista[i]) == Tipo::TipoColuna)
+        << nome << " " << i << ": " << lista[i];
+      if (!mudanca) {
+        continue;
+      }
+      EXPECT_FALSE(mudanca->tabela.empty()) << nome << " " << i;
+      // A type the guard knows is one that widens to itself; the old engine's are none.
+      EXPECT_EQ(TipoAlarga(mudanca->tipoNovo, mudanca->tipoNovo), !legado::dialetoAntigo(lista[i]))
+        << nome << " " << i << ": " << lista[i];
+      ++lidas;
+    }
+  }
+  EXPECT_EQ(lidas, 11 + 91 + 5);
 }
 
 TEST(ListasScriptsLegados, SourcesDeclareEachEntryWhereItStands)

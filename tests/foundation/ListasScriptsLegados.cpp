@@ -212,7 +212,7 @@ std::optional<Adicao> adicaoDe(std::string_view entrada)
 std::vector<Linha> linhasDoFonte(const std::string& arquivo)
 {
   static const std::regex linha(
-    R"re(^  /\* *(\d+) \*/ "((?:[^"\\]|\\.)*)",(?: // fails ([0-9A-Z]{5}|-): (.*))?$)re");
+    R"re(^  /\* *(\d+) \*/ "((?:[^"\\]|\\.)*)",(?: // fails ([0-9A-Z]{5}|-|type): (.*))?$)re");
   std::istringstream in(lerArquivo(std::string(BRANTIX_SOURCE_DIR) + "/foundation/" + arquivo));
   std::vector<Linha> out;
   std::string texto;

@@ -79,7 +79,9 @@ struct Linha
 {
   int posicao = -1;
   std::string texto;
-  std::string sqlstate; ///< "" when the entry is declared to succeed; "-": no statement
+  /// "" when the entry is declared to succeed; "-": no statement; "type": a type change
+  /// the lists' guard refuses (RecusaMudancaTipo); neither is sent.
+  std::string sqlstate;
   std::string motivo;
 };
 

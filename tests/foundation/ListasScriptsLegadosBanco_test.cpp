@@ -7,11 +7,17 @@
 #include "foundation/ListaScriptsPdv.h"
 #include "foundation/ListaScriptsServicos.h"
 #include "foundation/ListaScriptsSistema.h"
+#include "foundation/ucGlobal.h"
+#include "foundation/ucLogs.h"
 #include "foundation/ucSistemaScriptBusiness.h"
+#include "foundation/ucUtilsDB.h"
+#include "platform/CommandLine.h"
 #include "platform/EDatabaseError.h"
 #include "platform/PgConnection.h"
+#include "support/LogMessages.h"
 #include "support/PgRows.h"
 #include "support/PgTestDatabase.h"
+#include "support/ScopedRoot.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -55,6 +61,31 @@ std::string valorSql(const std::string& coluna, const std::string& tipo)
 {
   const std::string c = "\"" + coluna + "\"";
   return tipo.rfind("numeric", 0) == 0 ? "trim_scale(" + c + ")::text" : c + "::text";
+}
+
+/// True when a column's type after the run holds whatever it held before: told apart
+/// here on its own, as a reader of the catalogue would, not by the lists' guard.
+bool naoEstreita(const std::string& antes, const std::string& depois)
+{
+  static const std::regex comprimento(R"(^(character varying|character)\((\d+)\)$)");
+  static const std::regex numerico(R"(^numeric\((\d+),(\d+)\)$)");
+  if (antes == depois || depois == "text") {
+    return true;
+  }
+  std::smatch a, d;
+  if (std::regex_match(antes, a, comprimento)) {
+    if (depois == "character varying") {
+      return true;
+    }
+    return std::regex_match(depois, d, comprimento) && d[1] == "character varying" &&
+           std::stoi(d[2]) >= std::stoi(a[2]);
+  }
+  if (std::regex_match(antes, a, numerico)) {
+    return std::regex_match(depois, d, numerico) && std::stoi(d[2]) >= std::stoi(a[2]) &&
+           std::stoi(d[1]) - std::stoi(d[2]) >= std::stoi(a[1]) - std::stoi(a[2]);
+  }
+  return (antes == "integer" && depois == "bigint") ||
+         (antes == "date" && depois == "timestamp without time zone");
 }
 
 class ListasLegadasBanco : public testing::Test
@@ -187,11 +218,15 @@ protected:
     return antes;
   }
 
-  /// An entry as AcertaBanco runs it; the failure's SQLSTATE ("-" for no statement).
+  /// An entry as AcertaBanco runs it; the failure's SQLSTATE ("-" for no statement,
+  /// "type" for a type change refused).
   static std::optional<std::string> executa(const std::string& entrada)
   {
     if (ScriptVazio(entrada)) {
       return "-";
+    }
+    if (!RecusaMudancaTipo(*s_conn, entrada).empty()) {
+      return "type";
     }
     try {
       s_conn->execCommand(entrada);
@@ -264,6 +299,10 @@ TEST_F(ListasLegadasBanco, TheListsFailExactlyWhereTheirSourcesSaySo)
       EXPECT_EQ(sqlstate, "42601") << "disabled " << id;
     } else if (id == 200) {
       EXPECT_EQ(sqlstate, "42883") << id;
+    } else if (id == 191 || id == 192 || id == 240) {
+      // Narrowings the current list makes by design (two decimals, plates of eight):
+      // the legacy list refuses them, the versioned runner applies them afterwards.
+      EXPECT_EQ(sqlstate, "type") << id;
     } else {
       EXPECT_TRUE(jaFeito.count(sqlstate))
         << id << " " << sqlstate << ": " << ListaScriptsSistema()[id];
@@ -521,28 +560,6 @@ TEST_F(ListasLegadasBanco, NoOtherValueChangesAndNoTypeNarrows)
   };
   const std::set<std::string> colunasApagadas = { "nfce.nfc_cd_protocolo" };
 
-  const auto naoEstreita = [](const std::string& antes, const std::string& depois) {
-    static const std::regex comprimento(R"(^(character varying|character)\((\d+)\)$)");
-    static const std::regex numerico(R"(^numeric\((\d+),(\d+)\)$)");
-    if (antes == depois || depois == "text") {
-      return true;
-    }
-    std::smatch a, d;
-    if (std::regex_match(antes, a, comprimento)) {
-      if (depois == "character varying") {
-        return true;
-      }
-      return std::regex_match(depois, d, comprimento) && d[1] == "character varying" &&
-             std::stoi(d[2]) >= std::stoi(a[2]);
-    }
-    if (std::regex_match(antes, a, numerico)) {
-      return std::regex_match(depois, d, numerico) && std::stoi(d[2]) >= std::stoi(a[2]) &&
-             std::stoi(d[1]) - std::stoi(d[2]) >= std::stoi(a[1]) - std::stoi(a[2]);
-    }
-    return (antes == "integer" && depois == "bigint") ||
-           (antes == "date" && depois == "timestamp without time zone");
-  };
-
   int comparados = 0;
   for (const auto& [tabela, antes] : s_antes) {
     const Destino destino = movidas.count(tabela) ? movidas.at(tabela) : Destino{ tabela, {} };
@@ -617,6 +634,86 @@ TEST_F(ListasLegadasBanco, DropsKeepTheirData)
                    "'nfc_ds_motivo_cancelamento')) OR (attrelid = 'desconto_fidelidade'::regclass "
                    "AND attname = 'des_ds_prazo'))"),
             "0");
+}
+
+// ---------------------------------------------------------------------------
+// The station database as the shared template holds it, its counters at 0, through
+// AcertaBanco as the configurator runs it: both lists, then the versioned runner.
+
+/// Every column of every table outside the server's own schemas, "schema.table.column",
+/// with its type.
+std::map<std::string, std::string> tiposDasColunas(plat::PgConnection& c)
+{
+  std::map<std::string, std::string> out;
+  for (const auto& r : testsupport::rows(
+         c,
+         "SELECT n.nspname || '.' || c.relname || '.' || a.attname, format_type(a.atttypid, "
+         "a.atttypmod) FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid JOIN "
+         "pg_namespace n ON n.oid = c.relnamespace WHERE c.relkind IN ('r', 'p') AND a.attnum > "
+         "0 AND NOT a.attisdropped AND n.nspname NOT IN ('pg_catalog', 'information_schema') "
+         "AND n.nspname NOT LIKE 'pg_toast%'")) {
+    out[r[0]] = r[1];
+  }
+  return out;
+}
+
+TEST(ListasLegadasEstacao, NarrowNoColumnOfTheStation)
+{
+  testsupport::ScopedRoot root;
+  FinalizaLogRapido();
+  LogRapidoAtivo = false;
+  plat::setArguments({});
+  if (!Aplicacao) {
+    InicializaVariaveis();
+  }
+  testsupport::PgTestDatabase db("legado_estacao");
+  plat::PgConnection conn = db.connect("ListasLegadas_test");
+  conn.exec("UPDATE empresa SET idscriptservicos = 0, idscriptpdv = 0");
+  const auto antes = tiposDasColunas(conn);
+
+  const ResultadoAcertaBanco r = UtilsDB::AcertaBanco(conn);
+  EXPECT_EQ(r.servicos.fim, FimListaLegada::Completa) << r.Resumo();
+  EXPECT_EQ(r.pdv.fim, FimListaLegada::Completa) << r.Resumo();
+  EXPECT_TRUE(r.scriptsSistemaExecutados);
+
+  const auto depois = tiposDasColunas(conn);
+  for (const auto& [coluna, tipo] : antes) {
+    const auto it = depois.find(coluna);
+    ASSERT_NE(it, depois.end()) << coluna;
+    EXPECT_TRUE(naoEstreita(tipo, it->second))
+      << coluna << ": " << tipo << " became " << it->second;
+  }
+  // The columns whose entries the history left without a type keep the station's.
+  for (const char* coluna : { "public.configpista.valor_configuracao",
+                              "public.grupos.grupo",
+                              "public.pedido.turno",
+                              "public.funcionarios.cartaoidentfid" }) {
+    EXPECT_EQ(depois.at(coluna), antes.at(coluna)) << coluna;
+  }
+
+  // What the guard refused here, each with its reason: columns the lists themselves
+  // made wider than their later entries, an order number kept as text, and the old
+  // engine's type changes.
+  std::multiset<std::string> recusadas;
+  int desconhecidos = 0;
+  static const std::regex recusa(R"(### VALIDACAO: Mudanca de tipo recusada: (\S+) e .+ nao )"
+                                 R"(comporta todos os seus valores$)");
+  for (const auto& l : testsupport::logMessagesStartingWith(root, "Script nao executado: ")) {
+    std::smatch m;
+    if (std::regex_search(l, m, recusa)) {
+      recusadas.insert(legado::minusculas(m[1].str()));
+    } else if (l.find("Mudanca de tipo recusada: tipo ") != std::string::npos) {
+      ++desconhecidos;
+    }
+  }
+  EXPECT_EQ(recusadas,
+            (std::multiset<std::string>{ "produto_impressora.pmd_ds_produto",
+                                         "leitura_placa.lpl_ds_placa",
+                                         "leitura_placa.lpl_ds_placa",
+                                         "pedido.ordemabastecimento",
+                                         "itemped.vei_vl_cbs",
+                                         "itemped.vei_vl_ibs" }));
+  EXPECT_EQ(desconhecidos, 6);
 }
 
 } // namespace

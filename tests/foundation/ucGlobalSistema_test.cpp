@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <regex>
 #include <unistd.h>
 
@@ -60,6 +61,7 @@ class FakeProcTree : public SystemHelpers
 protected:
   static constexpr uid_t kUser = 1000;
 
+  // A process of `exeLink` as `uid`, started without arguments (as the service).
   void add(pid_t pid, const std::string& exeLink, uid_t uid = kUser)
   {
     const fs::path dir = root.file("proc/" + std::to_string(pid));
@@ -68,6 +70,7 @@ protected:
     writeFile(dir / "status",
               "Name:\tx\nUmask:\t0022\nUid:\t" + std::to_string(uid) + "\t" + std::to_string(uid) +
                 "\t0\t0\nGid:\t0\t0\t0\t0\n");
+    writeFile(dir / "cmdline", std::string("prog\0", 5));
   }
 
   ReiniciaProcessoAmbiente ambiente(pid_t self)
@@ -116,6 +119,66 @@ TEST_F(FakeProcTree, EndsEveryCopyOfTheSameExecutableAndUserThenItself)
   ReiniciaProcesso("", ambiente(200));
   EXPECT_EQ(events, (std::vector<std::string>{ "kill 50", "kill 100", "kill 300", "exit 0" }));
   EXPECT_EQ(logMessages(root).back(), "Reinicia Processo!");
+}
+
+TEST_F(FakeProcTree, SparesAnOpenWindowAndWhatItCannotTellApart)
+{
+  using namespace std::string_literals;
+  struct Case
+  {
+    pid_t pid;
+    std::string exeLink;
+    std::optional<std::string> cmdline; // nothing: no cmdline file
+    bool ended;
+    uid_t uid = kUser;
+  };
+  const std::vector<Case> cases = {
+    { 10, "/opt/x/prog", "/opt/x/prog\0"s, true },                    // the service
+    { 11, "/opt/x/prog", "/opt/x/prog\0CONFIG\0"s, false },           // the configurator
+    { 12, "/opt/x/prog", "prog\0CONFIG"s, false },                    // no NUL after the last
+    { 13, "/opt/x/prog (deleted)", "prog\0CONFIG\0"s, false },        // replaced by an update
+    { 14, "/opt/x/prog", "/opt/x/prog\0CONFIG\0/INSTALL\0"s, false }, // mode by the first only
+    { 15, "/opt/x/prog", "/opt/x/prog\0config\0"s, true },            // case differs: the service
+    { 16, "/opt/x/prog", "/opt/x/prog\0 CONFIG\0"s, true },
+    { 17, "/opt/x/prog", "/opt/x/prog\0/INSTALL\0"s, true }, // no window
+    { 18, "/opt/x/prog", "/opt/x/prog\0--version\0CONFIG\0"s, true },
+    { 19, "/opt/x/prog", "/opt/x/prog\0\0CONFIG\0"s, true },   // an empty first argument
+    { 20, "/opt/x/prog", std::nullopt, false },                // cannot be read
+    { 21, "/opt/x/prog", ""s, false },                         // ending: nothing in it
+    { 22, "/opt/x/other", "/opt/x/prog\0"s, false },           // another program
+    { 23, "/opt/x/prog", "/opt/x/prog\0"s, false, kUser + 1 }, // another user
+    { 300, "/opt/x/prog", "/opt/x/prog\0"s, true },            // after the caller
+  };
+  std::vector<std::string> expected;
+  for (const auto& c : cases) {
+    add(c.pid, c.exeLink, c.uid);
+    const fs::path cmdline = root.file("proc/" + std::to_string(c.pid) + "/cmdline");
+    if (c.cmdline) {
+      writeFile(cmdline, *c.cmdline);
+    } else {
+      fs::remove(cmdline);
+    }
+    if (c.ended) {
+      expected.push_back("kill " + std::to_string(c.pid));
+    }
+  }
+  add(200, "/opt/x/prog");
+  writeFile(root.file("proc/200/cmdline"), "/opt/x/prog\0CONFIG\0"s); // the caller still ends
+  expected.push_back("exit 0");
+
+  ReiniciaProcesso("", ambiente(200));
+  EXPECT_EQ(events, expected);
+  EXPECT_EQ(logMessages(root).back(), "Reinicia Processo!");
+
+  // The process list shows each command line as read, program first.
+  const auto lista = plat::listProcesses(root.file("proc"));
+  const auto achar = [&](pid_t pid) {
+    return *std::find_if(lista.begin(), lista.end(), [&](const auto& p) { return p.pid == pid; });
+  };
+  EXPECT_EQ(achar(12).commandLine, (std::vector<std::string>{ "prog", "CONFIG" }));
+  EXPECT_EQ(achar(19).commandLine, (std::vector<std::string>{ "/opt/x/prog", "", "CONFIG" }));
+  EXPECT_FALSE(achar(20).commandLine);
+  EXPECT_FALSE(achar(21).commandLine);
 }
 
 TEST_F(FakeProcTree, WithoutAProcessListOnlyTheCallerEnds)
@@ -177,6 +240,7 @@ TEST_F(RealProcesses, EndsTheCopiesOfTheCallersExecutableOnly)
   TestProcess chamador(alvo);
   TestProcess outroPrograma(outro);
   TestProcess outraCaixa(maiusculo);
+  TestProcess janela(alvo, { "CONFIG" }); // an open configurator of the same file
   std::unique_ptr<TestProcess> outroUsuario;
   if (::getuid() == 0) {
     outroUsuario = std::make_unique<TestProcess>(alvo, 65534);
@@ -186,6 +250,7 @@ TEST_F(RealProcesses, EndsTheCopiesOfTheCallersExecutableOnly)
   testsupport::copySleeper(folder + "/novo");
   fs::rename(folder + "/novo", alvo);
   TestProcess depois(alvo);
+  TestProcess janelaDepois(alvo, { "CONFIG", "x" });
 
   int saidas = 0;
   ReiniciaProcessoAmbiente a;
@@ -202,6 +267,8 @@ TEST_F(RealProcesses, EndsTheCopiesOfTheCallersExecutableOnly)
   EXPECT_TRUE(chamador.running()) << "the caller ends through its own exit only";
   EXPECT_TRUE(outroPrograma.running());
   EXPECT_TRUE(outraCaixa.running());
+  EXPECT_TRUE(janela.running());
+  EXPECT_TRUE(janelaDepois.running());
   if (outroUsuario) {
     EXPECT_TRUE(outroUsuario->running());
   }
@@ -215,6 +282,7 @@ TEST_F(RealProcesses, SignalsOnlyAProcessThatStillMatches)
   ASSERT_TRUE(info);
   EXPECT_EQ(info->executable, alvo);
   EXPECT_FALSE(info->executableDeleted);
+  EXPECT_EQ(info->commandLine, std::vector<std::string>{ alvo });
 
   auto outroExe = *info;
   outroExe.executable = outro;
@@ -222,6 +290,9 @@ TEST_F(RealProcesses, SignalsOnlyAProcessThatStillMatches)
   auto outroDono = *info;
   outroDono.uid = info->uid + 1;
   EXPECT_FALSE(plat::signalProcess(outroDono, SIGKILL));
+  auto outraLinha = *info;
+  outraLinha.commandLine = std::vector<std::string>{ alvo, "CONFIG" };
+  EXPECT_FALSE(plat::signalProcess(outraLinha, SIGKILL));
   EXPECT_TRUE(p.running());
 
   EXPECT_TRUE(plat::signalProcess(*info, SIGKILL));

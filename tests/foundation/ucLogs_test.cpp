@@ -120,6 +120,28 @@ TEST(LogLine, HasTheExactFormat)
   EXPECT_EQ(FormataLinhaLog(utc(2026, 4, 5, 7, 8, 9, 0), "m"), "2026-04-05 07:08:09.000 m\r\n");
 }
 
+TEST(LogLine, ItsMessageIsWhatFollowsTheStamp)
+{
+  const struct
+  {
+    std::string_view linha;
+    std::string_view mensagem;
+  } casos[] = {
+    { "2026-04-05 07:08:09.012 mensagem", "mensagem" },
+    { "2026-04-05 07.08.09.012 outro separador", "outro separador" },
+    { "1999-12-31 23:59:59.999 ", "" },
+    { "2026-04-05 07:08:09.012 2026-04-05 07:08:09.012 x", "2026-04-05 07:08:09.012 x" },
+    { "continuacao de uma mensagem com quebra", "continuacao de uma mensagem com quebra" },
+    { "2026-04-05 07:08:09.012", "2026-04-05 07:08:09.012" },
+    { "2026-04-05 07:08:09,012 virgula", "2026-04-05 07:08:09,012 virgula" },
+    { "2026-4-05 07:08:09.012 curto", "2026-4-05 07:08:09.012 curto" },
+    { "", "" },
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(MensagemDaLinhaLog(c.linha), c.mensagem) << c.linha;
+  }
+}
+
 TEST_F(Logs, DirectWriterAppendsOneCleanLinePerMessage)
 {
   EXPECT_EQ(GetArquivoLog(), root.file(kLog));

@@ -9,6 +9,7 @@
 #include "support/PgTestDatabase.h"
 #include "support/ScopedRoot.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
@@ -558,6 +559,186 @@ TEST_F(AcertaBancoTest, PdvVersionAsANumber)
   plat::PgConnection fechada;
   EXPECT_EQ(GetVersaoPdv(fechada), 2030);
   EXPECT_TRUE(ValidaAtualizacaoBanco(conn, false));
+}
+
+TEST_F(AcertaBancoTest, ATypeChangeRunsOnlyWhenItWidens)
+{
+  // Every value fits the narrower types: only the types decide.
+  const Lista servicos = {
+    "CREATE TABLE ab_t (a varchar(10), b numeric(10,2), c text, d integer)",
+    "INSERT INTO ab_t VALUES ('abc', 1.5, 'x', 7)",
+    "ALTER TABLE ab_t ALTER COLUMN a TYPE varchar(5)",
+    "ALTER TABLE ab_t ALTER COLUMN a TYPE varchar(20)",
+  };
+  const Lista pdv = {
+    "alter table AB_T alter B type NUMERIC(10, 1);",
+    "ALTER TABLE ab_t ALTER COLUMN c SET DATA TYPE varchar(3)",
+    "ALTER TABLE ab_t ALTER COLUMN b TYPE numeric(12,3)",
+    "ALTER TABLE ab_t ALTER COLUMN d TYPE numeric(12,2)",
+    "ALTER TABLE ab_t ALTER COLUMN d TYPE bigint USING d::bigint",
+    "ALTER TABLE ab_t ALTER COLUMN z TYPE text",
+  };
+  const Lista nada;
+
+  const ResultadoAcertaBanco r = UtilsDB::AcertaBanco(conn, scripts(servicos, pdv, nada));
+
+  EXPECT_TRUE(r.Completo()) << r.Resumo();
+  EXPECT_EQ(r.servicos.falhas, (std::vector<int>{ 2 }));
+  EXPECT_EQ(r.pdv.falhas, (std::vector<int>{ 0, 1, 4, 5 }));
+  EXPECT_EQ(contadores(), "4/6");
+  EXPECT_EQ(rows("SELECT attname, format_type(atttypid, atttypmod) FROM pg_attribute WHERE "
+                 "attrelid = 'ab_t'::regclass AND attnum > 0 ORDER BY attnum"),
+            (Rows{ { "a", "character varying(20)" },
+                   { "b", "numeric(12,3)" },
+                   { "c", "text" },
+                   { "d", "numeric(12,2)" } }));
+  EXPECT_EQ(rows("SELECT a, b, c, d FROM ab_t"), (Rows{ { "abc", "1.500", "x", "7.00" } }));
+  EXPECT_EQ(
+    logMessagesStartingWith(root, "Script nao executado: "),
+    (std::vector<std::string>{
+      "Script nao executado: ALTER TABLE ab_t ALTER COLUMN a TYPE varchar(5) ### VALIDACAO: "
+      "Mudanca de tipo recusada: ab_t.a e character varying(10) e varchar(5) nao comporta "
+      "todos os seus valores",
+      "Script nao executado: alter table AB_T alter B type NUMERIC(10, 1); ### VALIDACAO: "
+      "Mudanca de tipo recusada: AB_T.b e numeric(10,2) e NUMERIC(10, 1) nao comporta todos "
+      "os seus valores",
+      "Script nao executado: ALTER TABLE ab_t ALTER COLUMN c SET DATA TYPE varchar(3) ### "
+      "VALIDACAO: Mudanca de tipo recusada: ab_t.c e text e varchar(3) nao comporta todos os "
+      "seus valores",
+      "Script nao executado: ALTER TABLE ab_t ALTER COLUMN d TYPE bigint USING d::bigint ### "
+      "VALIDACAO: Mudanca de tipo recusada: tipo bigint USING d::bigint nao reconhecido",
+      "Script nao executado: ALTER TABLE ab_t ALTER COLUMN z TYPE text ### VALIDACAO: column "
+      "\"z\" of relation \"ab_t\" does not exist",
+    }));
+  // The PDV list logs each entry before it runs, a refused one too.
+  const auto m = logMessages(root);
+  EXPECT_EQ(
+    std::count(m.begin(), m.end(), "ALTER TABLE ab_t ALTER COLUMN c SET DATA TYPE varchar(3)"), 1);
+}
+
+TEST(TipoAlarga, OnlyATypeThatHoldsEveryValueWidens)
+{
+  struct Caso
+  {
+    const char* atual;
+    const char* novo;
+    bool alarga;
+  };
+  const Caso casos[] = {
+    // Text: a length may only grow; unbounded is the widest.
+    { "character varying(10)", "varchar(10)", true },
+    { "character varying(10)", "varchar(20)", true },
+    { "character varying(10)", "VARCHAR (9)", false },
+    { "character varying(10)", "character varying", true },
+    { "character varying(10)", "text", true },
+    { "character varying", "text", true },
+    { "text", "varchar", true },
+    { "text", "varchar(250)", false },
+    { "character varying", "varchar(3)", false },
+    { "character varying", "varchar(10485760)", false },
+    { "character(1)", "varchar(3)", true },
+    { "character(3)", "varchar(2)", false },
+    { "character(3)", "varchar", true },
+    { "character(3)", "char(5)", true },
+    { "character(3)", "char", false },
+    { "character(1)", "bpchar", true },
+    { "character varying(3)", "char(3)", false }, // blanks at its end would stop counting
+    { "text", "bpchar", false },
+    // Integers and numerics: no fewer integer digits, no fewer decimals.
+    { "smallint", "integer", true },
+    { "integer", "bigint", true },
+    { "integer", "int8", true },
+    { "bigint", "integer", false },
+    { "integer", "smallint", false },
+    { "integer", "numeric(10,0)", true },
+    { "integer", "numeric(12,2)", true },
+    { "integer", "numeric(11,2)", false },
+    { "bigint", "numeric(19,0)", true },
+    { "bigint", "numeric(18,0)", false },
+    { "integer", "numeric", true },
+    { "integer", "numeric(12,-2)", false },
+    { "numeric(18,3)", "numeric(19,4)", true },
+    { "numeric(18,3)", "numeric(20,4)", true },
+    { "numeric(18,3)", "numeric(18,2)", false },
+    { "numeric(18,3)", "numeric(18,4)", false },
+    { "numeric(18,3)", "numeric(17,3)", false },
+    { "numeric(18,3)", "decimal(18,3)", true },
+    { "numeric(18,3)", "numeric", true },
+    { "numeric", "numeric(1000,500)", false },
+    { "numeric(5,0)", "numeric(5)", true },
+    { "numeric(9,0)", "integer", false }, // NaN is a numeric and no integer
+    { "numeric(18,3)", "double precision", false },
+    { "integer", "double precision", false },
+    { "integer", "real", false },
+    { "real", "double precision", true },
+    { "real", "float", true },
+    { "double precision", "real", false },
+    { "double precision", "float(24)", false },
+    // Dates and times: only more fractional digits.
+    { "date", "date", true },
+    { "date", "timestamp", false },
+    { "timestamp without time zone", "timestamp", true },
+    { "timestamp(3) without time zone", "timestamp(6)", true },
+    { "timestamp without time zone", "timestamp(0)", false },
+    { "timestamp without time zone", "timestamptz", false },
+    { "timestamp with time zone", "timestamp", false },
+    { "timestamp with time zone", "timestamp(6) with time zone", true },
+    { "time without time zone", "time(6)", true },
+    { "time without time zone", "timetz", false },
+    { "time without time zone", "timestamp", false },
+    // Other kinds go nowhere else; unknown types are no widening.
+    { "boolean", "bool", true },
+    { "boolean", "char(1)", false },
+    { "integer", "varchar(20)", false },
+    { "integer", "text", false },
+    { "character varying(8)", "integer", false },
+    { "character varying", "bigint", false },
+    { "bytea", "bytea", true },
+    { "bytea", "text", false },
+    { "uuid", "uuid", false },
+    { "integer[]", "bigint[]", false },
+    { "sim_nao", "varchar(3)", false },
+    { "character varying(200)", "VARCHAR(200) CHARACTER SET WIN1252", false },
+    { "integer", "bigint USING d::bigint", false },
+    { "character varying(10)", "varchar(20) COLLATE \"C\"", false },
+    { "", "text", false },
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(TipoAlarga(c.atual, c.novo), c.alarga) << c.atual << " -> " << c.novo;
+  }
+}
+
+TEST(MudancaTipoDe, ReadsTheTypeChangesOfTheLists)
+{
+  const auto le = [](const char* entrada) {
+    const auto m = MudancaTipoDe(entrada);
+    return m ? m->tabela + "|" + m->coluna + "|" + m->tipoNovo : std::string("-");
+  };
+  EXPECT_EQ(le("ALTER TABLE pedido ALTER COLUMN turno TYPE varchar"), "pedido|turno|varchar");
+  EXPECT_EQ(le("ALTER TABLE ABASTECIMENTOS ALTER STRING_FULL TYPE VARCHAR(200) CHARACTER SET "
+               "WIN1252"),
+            "ABASTECIMENTOS|string_full|VARCHAR(200) CHARACTER SET WIN1252");
+  EXPECT_EQ(le("ALTER TABLE movimento.prevenda ALTER COLUMN pve_ds_inscricao_estadual TYPE "
+               "varchar(20)"),
+            "movimento.prevenda|pve_ds_inscricao_estadual|varchar(20)");
+  EXPECT_EQ(le("  alter table only t\n alter column c set data type numeric(19, 4) ; "),
+            "t|c|numeric(19, 4)");
+  // Type changes in any other form: read as such, with nothing to judge them by.
+  for (const char* outra : { "ALTER TABLE t ALTER COLUMN a TYPE int, ALTER COLUMN b TYPE int",
+                             "ALTER TABLE t ALTER COLUMN \"A\" TYPE int",
+                             "ALTER TABLE t ALTER COLUMN a TYPE int; DROP TABLE u",
+                             "DO $$ BEGIN ALTER TABLE t ALTER COLUMN a TYPE int; END $$" }) {
+    EXPECT_EQ(le(outra), "||") << outra;
+  }
+  // No type change.
+  for (const char* nenhuma : { "ALTER TABLE t ADD COLUMN a int",
+                               "ALTER TABLE t ALTER COLUMN a SET NOT NULL",
+                               "ALTER TABLE PRODUTOS ADD IMAGEMTOUCH BLOB SUB_TYPE 0",
+                               "CREATE AGGREGATE public.FIRST (sfunc = public.first_agg, "
+                               "basetype = anyelement, stype = anyelement)",
+                               "CREATE TYPE t AS (a int)" }) {
+    EXPECT_EQ(le(nenhuma), "-") << nenhuma;
+  }
 }
 
 TEST(ScriptVazio, TellsTextsWithoutAStatement)

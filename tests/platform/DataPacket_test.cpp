@@ -189,6 +189,8 @@ TEST(DataPacket, BadPacketsNameTheFieldOrRow)
     { packet(intField, R"(<ROW N="1"/><ROW N="abc"/>)"), "campo 'N' do registro 2" },
     { packet(R"(<FIELD attrname="S" fieldtype="i2"/>)", R"(<ROW S="40000"/>)"), "campo 'S' do registro 1" },
     { packet(R"(<FIELD attrname="D" fieldtype="date"/>)", R"(<ROW D="20250230"/>)"), "campo 'D'" },
+    { packet(R"(<FIELD attrname="Q" fieldtype="dateTime"/>)", R"(<ROW Q="20250115T14:30:05Z"/>)"),
+      "campo 'Q'" },
     { packet(R"(<FIELD attrname="B" fieldtype="bin.hex" SUBTYPE="Binary"/>)", R"(<ROW B="@@"/>)"),
       "campo 'B'" },
     { packet(intField, R"(<ROW N="1" RowState="2"/>)"), "registro 1 tem RowState 2" },

@@ -57,6 +57,8 @@ TEST_F(PgConnectionTest, SessionRunsWithTheProgramsSettings)
             "postgres@" + server.host + ":" + std::to_string(server.port) + "/" + s_db->name());
   EXPECT_EQ(conn.applicationName(), "test_platform");
   EXPECT_EQ(conn.database(), s_db->name());
+  EXPECT_EQ(conn.serverEncoding(), "UTF8");
+  EXPECT_EQ(PgConnection().serverEncoding(), "");
 }
 
 TEST_F(PgConnectionTest, ValuesNeverActAsConnectionSettings)

@@ -15,3 +15,13 @@ TEST(PgTestDatabase, ClonesTheTemplateIntoIsolatedDatabases)
   EXPECT_EQ(b.scalar("SELECT count(*) FROM pg_tables WHERE tablename = 'only_in_a'"), "0");
   EXPECT_EQ(a.scalar("SHOW server_encoding"), "UTF8");
 }
+
+TEST(PgTestDatabase, AnotherEncodingHoldsTheStationFixtures)
+{
+  testsupport::PgTestDatabase w("selftest", "WIN1252");
+  EXPECT_EQ(w.scalar("SHOW server_encoding"), "WIN1252");
+  plat::PgConnection conn = w.connect();
+  EXPECT_EQ(conn.serverEncoding(), "WIN1252");
+  EXPECT_EQ(conn.exec("SELECT nome FROM funcionarios WHERE matr = '00001'").asText(0, 0),
+            "JOÃO BATISTA");
+}

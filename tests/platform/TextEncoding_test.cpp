@@ -1,6 +1,11 @@
 #include "platform/TextEncoding.h"
+#include "support/PgTestDatabase.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
 
 using plat::TextEncoding;
 
@@ -62,4 +67,119 @@ TEST(TextEncoding, ComparesAsciiAndLatin1LettersWithoutCase)
   EXPECT_FALSE(plat::equalsIgnoringCase("×", "÷")); // multiplication sign is no letter
   EXPECT_EQ(plat::trim("\t  x y \r\n"), "x y");
   EXPECT_EQ(plat::trim(" \x01 "), "");
+}
+
+TEST(TextEncoding, WhatADatabaseEncodingHolds)
+{
+  using plat::DatabaseCharset;
+  const std::pair<const char*, DatabaseCharset> nomes[] = {
+    { "UTF8", DatabaseCharset::Unicode },        { "SQL_ASCII", DatabaseCharset::Unicode },
+    { "WIN1252", DatabaseCharset::Windows1252 }, { "LATIN1", DatabaseCharset::Latin1 },
+    { "LATIN9", DatabaseCharset::Ascii },        { "EUC_JP", DatabaseCharset::Ascii },
+  };
+  for (const auto& [nome, charset] : nomes) {
+    EXPECT_EQ(plat::databaseCharset(nome), charset) << nome;
+  }
+
+  struct Case
+  {
+    char32_t cp;
+    bool win1252;
+    bool latin1;
+  };
+  // As the server's conversions decide: WIN1252 has no C1 control, not even
+  // for the five bytes the code page leaves undefined (0x81, 0x8D, 0x8F,
+  // 0x90, 0x9D), and holds €, Œ, Ÿ and the curly quotes there instead.
+  const Case cases[] = {
+    { U'A', true, true },   { 0x7F, true, true },    { 0x80, false, true },
+    { 0x81, false, true },  { 0x8D, false, true },   { 0x9D, false, true },
+    { 0x9F, false, true },  { 0xA0, true, true },    { U'é', true, true },
+    { U'ÿ', true, true },   { U'€', true, false },   { U'“', true, false },
+    { U'”', true, false },  { U'Œ', true, false },   { U'Ÿ', true, false },
+    { U'Š', true, false },  { U'Ğ', false, false },  { U'ş', false, false },
+    { U'✓', false, false }, { 0x100, false, false }, { 0x1F600, false, false },
+  };
+  for (const auto& c : cases) {
+    const auto u = static_cast<std::uint32_t>(c.cp);
+    EXPECT_EQ(plat::databaseHolds(DatabaseCharset::Windows1252, c.cp), c.win1252) << u;
+    EXPECT_EQ(plat::databaseHolds(DatabaseCharset::Latin1, c.cp), c.latin1) << u;
+    EXPECT_EQ(plat::databaseHolds(DatabaseCharset::Ascii, c.cp), c.cp < 0x80) << u;
+    EXPECT_TRUE(plat::databaseHolds(DatabaseCharset::Unicode, c.cp)) << u;
+  }
+
+  // A payment column: what does not fit becomes "?", one per character.
+  EXPECT_EQ(plat::toDatabaseText("Crédito ✓ € Ğ😀", DatabaseCharset::Windows1252), "Crédito ? € ??");
+  EXPECT_EQ(plat::toDatabaseText("Crédito ✓ € Ğ😀", DatabaseCharset::Latin1), "Crédito ? ? ??");
+  EXPECT_EQ(plat::toDatabaseText("Crédito", DatabaseCharset::Ascii), "Cr?dito");
+  EXPECT_EQ(plat::toDatabaseText("a\xC3z", DatabaseCharset::Windows1252), "a?z");
+  EXPECT_EQ(plat::toDatabaseText("✓ 😀", DatabaseCharset::Unicode), "✓ 😀");
+}
+
+TEST(TextEncoding, JsonTextKeepsItsValueInAnyDatabaseEncoding)
+{
+  using plat::DatabaseCharset;
+  constexpr auto W = DatabaseCharset::Windows1252;
+  constexpr auto L = DatabaseCharset::Latin1;
+  struct Case
+  {
+    DatabaseCharset charset;
+    std::string json;
+    std::string expected;
+  };
+  const Case cases[] = {
+    // Beyond what the encoding holds: escaped, outside the BMP as a pair.
+    { W, R"({"a":"Ğ ✓ 😀"})", R"({"a":"\u011e \u2713 \ud83d\ude00"})" },
+    { W, R"({"Ğ":["x😀",1]})", R"({"\u011e":["x\ud83d\ude00",1]})" },
+    { W, "{\"c1\":\"\xC2\x81\"}", R"({"c1":"\u0081"})" },
+    // What it holds stays as it came, 0x80-0x9F of WIN1252 included.
+    { W, R"({"a":"é € “x” Œ Ÿ ÿ"})", R"({"a":"é € “x” Œ Ÿ ÿ"})" },
+    { L, R"({"a":"é € “x” ÿ"})", R"({"a":"é \u20ac \u201cx\u201d ÿ"})" },
+    { L, "{\"c1\":\"\xC2\x81\"}", "{\"c1\":\"\xC2\x81\"}" },
+    { DatabaseCharset::Ascii, R"({"a":"é"})", R"({"a":"\u00e9"})" },
+    // Escapes already there stay; a backslash before a character is its own.
+    { W,
+      R"({"a":"\u011e","b":"\\Ğ","c":"\"Ğ\""})",
+      R"({"a":"\u011e","b":"\\\u011e","c":"\"\u011e\""})" },
+    // Not JSON: left as it is, for escaping it could change what it says.
+    { W, R"({"a":"Ğ")", R"({"a":"Ğ")" },
+    { W, R"({"a":1} Ğ)", R"({"a":1} Ğ)" },
+    { W, R"(Ğ)", R"(Ğ)" },
+    { W, R"({"a":"Ğ",})", R"({"a":"Ğ",})" },
+    { W, "{\"a\":\"\xC4\"}", "{\"a\":\"\xC4\"}" },
+    { W, "", "" },
+    // A UTF8 (or SQL_ASCII) database takes everything byte for byte.
+    { DatabaseCharset::Unicode, R"({"a":"Ğ ✓ 😀"})", R"({"a":"Ğ ✓ 😀"})" },
+    { DatabaseCharset::Unicode, "{\"a\":\"\xC4", "{\"a\":\"\xC4" },
+  };
+  for (const auto& c : cases) {
+    const std::string out = plat::toDatabaseJson(c.json, c.charset);
+    EXPECT_EQ(out, c.expected) << c.json;
+    if (nlohmann::json::accept(c.json)) {
+      EXPECT_EQ(nlohmann::json::parse(out), nlohmann::json::parse(c.json)) << c.json;
+    }
+  }
+}
+
+TEST(TextEncoding, DatabaseHoldsWhatTheServerConverts)
+{
+  // The server's own conversions, code point by code point, up to past the
+  // last character either code page maps (U+2122).
+  testsupport::PgTestDatabase db("charset");
+  db.exec("CREATE FUNCTION cabe(cp int, enc text) RETURNS boolean LANGUAGE plpgsql AS $$ "
+          "BEGIN PERFORM convert_to(chr(cp), enc); RETURN true; "
+          "EXCEPTION WHEN OTHERS THEN RETURN false; END $$");
+  constexpr int kAte = 0x2FFF;
+  for (const auto& [nome, charset] : { std::pair{ "WIN1252", plat::DatabaseCharset::Windows1252 },
+                                       std::pair{ "LATIN1", plat::DatabaseCharset::Latin1 } }) {
+    const std::string servidor =
+      db.scalar("SELECT string_agg(cp::text, ',' ORDER BY cp) FROM generate_series(1, " +
+                std::to_string(kAte) + ") cp WHERE cabe(cp, '" + nome + "')");
+    std::string nosso;
+    for (char32_t cp = 1; cp <= kAte; ++cp) {
+      if (plat::databaseHolds(charset, cp)) {
+        nosso += (nosso.empty() ? "" : ",") + std::to_string(static_cast<std::uint32_t>(cp));
+      }
+    }
+    EXPECT_EQ(nosso, servidor) << nome;
+  }
 }

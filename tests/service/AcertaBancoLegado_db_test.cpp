@@ -99,6 +99,40 @@ TEST_F(AcertaBancoLegado, BringsTheLegacyBaseUpToDateForTheService)
             "TimeZone=" + GetFusoHorarioGMT());
   EXPECT_TRUE(log.tem("UtilsDB.AcertaBanco - " + RemoveAcentos(r.Resumo())));
 
+  // The columns the station's entities hold without a length or wider get those types,
+  // and no type change that would narrow a column was sent: the old engine's, and
+  // targets narrower than the columns the lists made before them.
+  EXPECT_EQ(testsupport::rows(conn,
+                              "SELECT attrelid::regclass || '.' || attname, "
+                              "format_type(atttypid, atttypmod) FROM pg_attribute WHERE "
+                              "(attrelid, attname) IN (('pedido'::regclass, 'turno'), "
+                              "('funcionarios'::regclass, 'cartaoidentfid'), "
+                              "('configpista'::regclass, 'valor_configuracao'), "
+                              "('grupos'::regclass, 'grupo')) ORDER BY 1"),
+            (Rows{ { "configpista.valor_configuracao", "text" },
+                   { "funcionarios.cartaoidentfid", "character varying" },
+                   { "grupos.grupo", "character varying(60)" },
+                   { "pedido.turno", "character varying" } }));
+  std::multiset<std::string> recusadas;
+  for (const auto& l : log.comecandoCom("Script nao executado: ")) {
+    const auto fim = l.find(" ### VALIDACAO: Mudanca de tipo recusada: ");
+    if (fim != std::string::npos) {
+      recusadas.insert(l.substr(std::string("Script nao executado: ").size(),
+                                fim - std::string("Script nao executado: ").size()));
+    }
+  }
+  std::multiset<std::string> esperadas;
+  for (const int i : { 248, 252 }) {
+    esperadas.emplace(ListaScriptsServicos()[i]);
+  }
+  for (const int i : { 260, 324, 357, 372, 379, 387 }) {
+    esperadas.emplace(ListaScriptsPdv()[i]);
+  }
+  for (const int i : { 191, 192, 240 }) {
+    esperadas.emplace(ListaScriptsSistema()[i]);
+  }
+  EXPECT_EQ(recusadas, esperadas);
+
   // The service reads its company from the migrated table...
   TEmpresaDao empresas(conn, false);
   const auto empresa = empresas.Read(data::Variant());

@@ -1,3 +1,4 @@
+#include "foundation/ucGlobalSistema.h"
 #include "service/ProgramBlock.h"
 #include "support/ScopedRoot.h"
 
@@ -65,6 +66,9 @@ TEST(ProgramBlock, OnlyTheExactFirstArgumentChoosesTheMode)
   };
   for (const auto& c : cases) {
     EXPECT_EQ(chooseStartMode(c.args), c.mode) << (c.args.empty() ? "(none)" : c.args[0]);
+    // The service's restart spares exactly the mode with a window.
+    EXPECT_EQ(ArgumentosAbremJanela(c.args), c.mode == StartMode::Configurator)
+      << (c.args.empty() ? "(none)" : c.args[0]);
   }
 }
 

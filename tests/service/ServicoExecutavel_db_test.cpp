@@ -4,6 +4,7 @@
 // self-restart of one never reaches another.
 
 #include "EstacaoServico.h"
+#include "platform/JsonPath.h"
 #include "support/FakeSystemctl.h"
 #include "support/LogMessages.h"
 #include "support/ServiceProcess.h"
@@ -13,8 +14,8 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
-#include <thread>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
@@ -100,6 +101,24 @@ protected:
 
   bool noLog(const std::string& linha) { return contem(testsupport::logMessages(root), linha); }
 
+  // Runs a copy whose every poll fails (HTTP 500). Nobody asks it to stop: the
+  // escaped error ends it through the restart, with 0 and without a signal, for
+  // systemd to start it again.
+  testing::AssertionResult reiniciaAoFalharOPoll()
+  {
+    fake.scriptAlways(sandbox::Call::Poll, testsupport::FakeReply::json(500, "{}"));
+    ServiceProcess servico(exe, {});
+    const auto fim = servico.wait(60s);
+    if (!fim) {
+      return testing::AssertionFailure() << "the process did not end itself";
+    }
+    if (fim->signal != 0 || fim->exitCode != 0) {
+      return testing::AssertionFailure() << "ended with signal " << fim->signal << ", exit code "
+                                         << fim->exitCode << ": " << servico.errorOutput();
+    }
+    return testing::AssertionSuccess();
+  }
+
   static std::unique_ptr<testsupport::PgTestDatabase> s_db;
   testsupport::ScopedRoot root;
   testsupport::FakeSystemctl systemctl;
@@ -166,14 +185,7 @@ TEST_F(ServicoExecutavelTest, SigintStopsItAsWell)
 TEST_F(ServicoExecutavelTest, AFailingCycleSpoolsTheExceptionAndEndsTheProcess)
 {
   fake.enqueue(servicoteste::kDocumento, servicoteste::transacaoBico1("venda-exe-3"));
-  fake.scriptAlways(sandbox::Call::Poll, testsupport::FakeReply::json(500, "{}"));
-  ServiceProcess servico(exe, {});
-
-  // Nobody asks it to stop: it ends itself, for systemd to start it again.
-  const auto fim = servico.wait(60s);
-  ASSERT_TRUE(fim.has_value()) << "the process did not end itself";
-  EXPECT_EQ(fim->signal, 0);
-  EXPECT_EQ(fim->exitCode, 0);
+  ASSERT_TRUE(reiniciaAoFalharOPoll());
   const auto log = testsupport::logMessages(root);
   EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) {
     return l.rfind("ServicoGerouException - ", 0) == 0;
@@ -217,9 +229,12 @@ TEST_F(ServicoExecutavelTest, AFailedStartSaysWhyAndWaitsForAStopInsteadOfRestar
   const auto motivo = [&] { return servico.errorOutput(); };
   const bool disse = waitUntil(
     [&] { return motivo().find("ERRO->IniciarServicoThread - ") != std::string::npos; }, 60s);
-  const bool esperando = disse && waitUntil([&] { return noLog("ServicoMovipag - nova tentativa de "
-                                                               "inicio em 30 segundos"); },
-                                            10s);
+  const bool esperando = disse && waitUntil(
+                                    [&] {
+                                      return noLog("ServicoMovipag - nova tentativa de "
+                                                   "inicio em 30 segundos");
+                                    },
+                                    10s);
   // Still there a while later: systemd's 500 ms restart does not turn into a storm.
   std::this_thread::sleep_for(1500ms);
   const bool vivo = servico.running();
@@ -236,9 +251,11 @@ TEST_F(ServicoExecutavelTest, AFailedStartSaysWhyAndWaitsForAStopInsteadOfRestar
   EXPECT_EQ(fim->signal, 0);
   EXPECT_EQ(fim->exitCode, 1);
   const auto log = testsupport::logMessages(root);
-  EXPECT_EQ(std::count_if(log.begin(), log.end(),
+  EXPECT_EQ(std::count_if(log.begin(),
+                          log.end(),
                           [](const std::string& l) {
-                            return l.rfind("ERRO->IniciarServicoThread - EDatabaseError - ", 0) == 0;
+                            return l.rfind("ERRO->IniciarServicoThread - EDatabaseError - ", 0) ==
+                                   0;
                           }),
             1);
   EXPECT_TRUE(contem(log, "ServicoMovipag - parada solicitada (SIGTERM)"));
@@ -270,4 +287,204 @@ TEST_F(ServicoExecutavelTest, ADeeplyNestedReplyIsAnErrorNotACrash)
             1);
   EXPECT_EQ(scalar("SELECT count(*) FROM movipag_pista"), "0");
   EXPECT_TRUE(fake.readMarks().empty());
+}
+
+TEST_F(ServicoExecutavelTest, ARestartEndsTheOtherServiceButNotAnOpenConfigurator)
+{
+  // A technician's configurator, offscreen, on the same station and the same
+  // executable file as the two services.
+  std::filesystem::create_directories(root.file("run"));
+  std::filesystem::permissions(root.file("run"), std::filesystem::perms::owner_all);
+  ServiceProcess configurador(
+    exe,
+    { "CONFIG" },
+    { { "QT_QPA_PLATFORM", "offscreen" }, { "XDG_RUNTIME_DIR", root.file("run") } });
+  const bool administrador = ::geteuid() == 0;
+  // Open once it has brought the schema up to date and read the service's state
+  // (without root: once its administrator box waits for a person).
+  ASSERT_TRUE(waitUntil(
+    [&] {
+      return administrador ? !systemctl.callLines().empty()
+                           : noLog("Configurador - sem direitos de administrador");
+    },
+    60s))
+    << configurador.errorOutput();
+
+  // A healthy service copy with an integration service of its own.
+  testsupport::FakeIntegracaoServer fakeOutro;
+  const auto credenciais = fakeOutro.credentials();
+  root.write("outro/Conf/PDVService.ini", root.read("Conf/PDVService.ini"));
+  root.write("outro/Conf/Implantacao.ini",
+             "[INTEGRACAO]\r\nURL=" + fakeOutro.baseUrl() + "\r\nUSUARIO=" + credenciais.username +
+               "\r\nSENHA=" + credenciais.password + "\r\n");
+  ServiceProcess outro(exe, {}, { { "BRANTIX_ROOT", root.file("outro") } });
+  ASSERT_TRUE(waitUntil([&] { return !fakeOutro.requests(sandbox::Call::Poll).empty(); }, 60s))
+    << outro.errorOutput();
+
+  // The copy that restarts, on the station of the configurator.
+  ASSERT_TRUE(reiniciaAoFalharOPoll());
+  EXPECT_TRUE(noLog("Reinicia Processo!"));
+
+  const auto fimOutro = outro.wait(10s);
+  ASSERT_TRUE(fimOutro.has_value()) << "the other service copy was not ended";
+  EXPECT_EQ(fimOutro->signal, SIGKILL);
+
+  EXPECT_TRUE(configurador.running()) << "the restart ended the configurator";
+  configurador.signal(SIGTERM);
+  const auto fimConfigurador = configurador.wait(30s);
+  ASSERT_TRUE(fimConfigurador.has_value());
+  EXPECT_EQ(fimConfigurador->signal, 0) << configurador.errorOutput();
+  EXPECT_EQ(fimConfigurador->exitCode, administrador ? 0 : 1) << configurador.errorOutput();
+}
+
+TEST_F(ServicoExecutavelTest, AReDeliveryThatCannotBeBookedLeavesTheBookedPaymentAsItIs)
+{
+  const std::string venda = "venda-exe-incompleta";
+  const auto completa = [&] {
+    return testsupport::TransacaoBuilder()
+      .venda(venda)
+      .item("2", 456789.12, 5000)
+      .metodo(0, "Dinheiro", 3000)
+      .metodo(3, "Pix", 2000);
+  };
+  // Every column of the stored row and of every payment row.
+  const auto estado = [&] {
+    return scalar("SELECT m::text FROM movipag_pista m") + "/" +
+           scalar("SELECT string_agg(a::text, ',' ORDER BY abp_cd_abastecimento_pre_pago) FROM "
+                  "abastecimento_pre_pago a");
+  };
+  const auto erros = [&] {
+    return testsupport::logMessagesStartingWith(root, "ERRO->IncluirMovipagPista");
+  };
+
+  fake.enqueue(servicoteste::kDocumento, completa().texto());
+  ServiceProcess servico(exe, {});
+  ASSERT_TRUE(waitUntil(
+    [&] {
+      return fake.readMarks().size() == 1 &&
+             scalar("SELECT count(*) FROM movipag_pista WHERE mvx_bl_processada") == "1";
+    },
+    60s))
+    << servico.errorOutput();
+  ASSERT_EQ(scalar("SELECT count(*) FROM abastecimento_pre_pago WHERE abp_ds_autorizacao = '" +
+                   venda + "'"),
+            "2");
+  const std::string antes = estado();
+  const std::string chave = scalar("SELECT mvx_cd_movipag_pista FROM movipag_pista");
+
+  struct Case
+  {
+    std::string texto;
+    std::string falta;
+  };
+  const Case cases[] = {
+    { completa().remove("mvpJsPaymentData.transactionId").texto(),
+      "sem mvpJsPaymentData.transactionId" },
+    { completa().pagamento("").texto(), "mvpJsPaymentData.transactionId vazio" },
+    { completa().remove("mvpJsPaymentData.payment.methods").texto(),
+      "sem mvpJsPaymentData.payment.methods" },
+  };
+  std::size_t n = 0;
+  for (const auto& c : cases) {
+    ++n;
+    fake.enqueue(servicoteste::kDocumento, c.texto);
+    ASSERT_TRUE(
+      waitUntil([&] { return fake.readMarks().size() == n + 1 && erros().size() == n; }, 60s))
+      << c.falta << "\n"
+      << servico.errorOutput();
+    EXPECT_EQ(fake.readMarks().back().transactionId, venda) << c.falta;
+    EXPECT_EQ(erros().back(),
+              "ERRO->IncluirMovipagPista - reentrega de " + venda + " (mvx_cd_movipag_pista " +
+                chave + ") ignorada: " + c.falta + "; os pagamentos ja lancados ficam");
+    EXPECT_EQ(estado(), antes) << c.falta;
+  }
+
+  EXPECT_TRUE(servico.running());
+  servico.signal(SIGTERM);
+  const auto fim = servico.wait(60s);
+  ASSERT_TRUE(fim.has_value());
+  EXPECT_EQ(fim->exitCode, 0) << servico.errorOutput();
+  EXPECT_EQ(erros().size(), std::size(cases));
+  EXPECT_FALSE(noLog("Reinicia Processo!"));
+  EXPECT_EQ(estado(), antes);
+}
+
+TEST_F(ServicoExecutavelTest, CharactersTheStationDatabaseCannotHoldNeverStopTheService)
+{
+  // A "Ğ", a "✓" and an emoji, which WIN1252 lacks, in the consumer's data and
+  // a method's description; "é" and "€", which it holds.
+  const std::string venda = "venda-exe-win1252";
+  const std::string texto = testsupport::TransacaoBuilder()
+                              .venda(venda)
+                              .item("2", 456789.12, 5000)
+                              .metodo(1, "Crédito ✓ €", 3000)
+                              .metodo(30001, "Desconto Ğ", 2000)
+                              .documento("52998224725 😀")
+                              .set("mvpJsSaleData.consumerData.name", "Ğülşen 😀")
+                              .texto();
+  const plat::Json valor = plat::parseJsonObject(texto);
+  testsupport::PgTestDatabase win1252("executavel_win1252", "WIN1252");
+
+  struct Caso
+  {
+    const testsupport::PgTestDatabase& banco;
+    std::string pagamentos; // type | document of each payment row
+  };
+  const Caso casos[] = {
+    { *s_db, "MOVIPAG CREDITO ✓ €|52998224725 😀,MOVIPAG DESCONTO Ğ|52998224725 😀" },
+    { win1252, "MOVIPAG CREDITO ? €|52998224725 ?,MOVIPAG DESCONTO ?|52998224725 ?" },
+  };
+  std::size_t marcas = 0;
+  for (const Caso& c : casos) {
+    const std::string nome = c.banco.name();
+    servicoteste::configuraEstacao(root, c.banco, fake);
+    fake.clearRequests();
+    fake.enqueue(servicoteste::kDocumento, texto);
+    ServiceProcess servico(exe, {});
+    plat::PgConnection conn = c.banco.connect(); // UTF-8, whatever the database holds
+    const auto consulta = [&](const std::string& sql) {
+      const plat::PgResult r = conn.exec(sql);
+      return r.rowCount() > 0 ? r.asText(0, 0) : std::string();
+    };
+    ASSERT_TRUE(waitUntil(
+      [&] {
+        return fake.readMarks().size() == marcas + 1 &&
+               consulta("SELECT count(*) FROM pg_tables WHERE tablename = 'movipag_pista'") ==
+                 "1" &&
+               consulta("SELECT count(*) FROM movipag_pista WHERE mvx_bl_processada") == "1";
+      },
+      60s))
+      << nome << "\n"
+      << servico.errorOutput();
+    ++marcas;
+    // One more cycle finds nothing pending, and the process is still the same.
+    ASSERT_TRUE(waitUntil([&] { return fake.requests(sandbox::Call::Poll).size() >= 2; }, 30s))
+      << nome;
+    EXPECT_TRUE(servico.running()) << nome;
+
+    EXPECT_EQ(fake.readMarks().back().transactionId, venda) << nome;
+    EXPECT_EQ(consulta("SELECT count(*) || '|' || min(mvx_ds_referencia) FROM movipag_pista"),
+              "1|" + venda)
+      << nome;
+    EXPECT_EQ(consulta("SELECT string_agg(abp_ds_tipo_pagamento || '|' || abp_ds_cpf_cnpj, ',' "
+                       "ORDER BY abp_cd_abastecimento_pre_pago) FROM abastecimento_pre_pago"),
+              c.pagamentos)
+      << nome;
+    const std::string gravado = consulta("SELECT mvx_js_dados FROM movipag_pista");
+    EXPECT_EQ(plat::parseJsonObject(gravado), valor) << nome << ": " << gravado;
+    if (&c.banco == s_db.get()) {
+      EXPECT_EQ(gravado, plat::toJsonText(valor)) << "a UTF8 database stores it as it came";
+    } else {
+      // Escaped where WIN1252 lacks the character, as it came where it holds it.
+      EXPECT_NE(gravado.find(R"("Crédito \u2713 €")"), std::string::npos) << gravado;
+      EXPECT_NE(gravado.find(R"("Desconto \u011e")"), std::string::npos) << gravado;
+      EXPECT_NE(gravado.find(R"("\u011eül\u015fen \ud83d\ude00")"), std::string::npos) << gravado;
+    }
+
+    servico.signal(SIGTERM);
+    const auto fim = servico.wait(60s);
+    ASSERT_TRUE(fim.has_value()) << nome;
+    EXPECT_EQ(fim->exitCode, 0) << nome << "\n" << servico.errorOutput();
+  }
+  EXPECT_FALSE(noLog("Reinicia Processo!"));
 }

@@ -397,9 +397,13 @@ TEST_F(MovipagPistaBusiness, ReDeliveryReplacesTheEarlierRowsAtomically)
   s_db->exec("CREATE FUNCTION falha() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION "
              "'recusado'; END $$; CREATE TRIGGER falha BEFORE UPDATE ON movipag_pista FOR EACH ROW "
              "EXECUTE FUNCTION falha()");
-  EXPECT_THROW(
-    regras->IncluirMovipagPista(TransacaoBuilder().venda("venda-9").pagamento("pag-C").json()),
-    plat::EDatabaseError);
+  EXPECT_THROW(regras->IncluirMovipagPista(TransacaoBuilder()
+                                             .venda("venda-9")
+                                             .pagamento("pag-C")
+                                             .item("2", 456789.12, 5000)
+                                             .metodo(0, "D", 5000)
+                                             .json()),
+               plat::EDatabaseError);
   s_db->exec("DROP TRIGGER falha ON movipag_pista; DROP FUNCTION falha()");
   EXPECT_FALSE(conn.inTransaction());
   EXPECT_EQ(s_db->scalar("SELECT mvx_js_dados FROM movipag_pista"), antes);
@@ -600,4 +604,118 @@ TEST_F(MovipagPistaBusiness, ReDeliveryOfATransactionThatBookedNothingIsBookedAf
       << c.nome;
   }
   EXPECT_TRUE(log.comecandoCom("ERRO->IncluirMovipagPista").empty());
+}
+
+TEST_F(MovipagPistaBusiness, ReDeliveryThatCannotBeBookedKeepsWhatTheFirstOneBooked)
+{
+  TAbastecimentoPrePagoDao dao(conn, false);
+  const auto venda = [] {
+    return TransacaoBuilder().venda("venda-inc").item("2", 456789.12, 5000);
+  };
+  const auto estado = [&] {
+    return s_db->scalar("SELECT concat_ws('|', mvx_cd_movipag_pista, mvx_bl_processada, "
+                        "mvx_ts_evento, md5(mvx_js_dados)) FROM movipag_pista") +
+           "/" +
+           s_db->scalar("SELECT string_agg(concat_ws(':', abp_cd_abastecimento_pre_pago, "
+                        "abp_cd_abastecimento, abp_ds_autorizacao, abp_vl_pagamento), ',' ORDER "
+                        "BY 1) FROM abastecimento_pre_pago");
+  };
+  struct Case
+  {
+    TransacaoBuilder nova;
+    const char* falta;
+  };
+  const std::string id = "mvpJsPaymentData.transactionId";
+  const std::string metodos = "mvpJsPaymentData.payment.methods";
+  const Case cases[] = {
+    { venda().metodo(0, "D", 5000).remove(id), "sem mvpJsPaymentData.transactionId" },
+    { venda().metodo(0, "D", 5000).set(id, nullptr), "mvpJsPaymentData.transactionId nulo" },
+    { venda().metodo(0, "D", 5000).pagamento(""), "mvpJsPaymentData.transactionId vazio" },
+    { venda().metodo(0, "D", 5000).set(id, true), "mvpJsPaymentData.transactionId nao e texto" },
+    { venda().descricaoPagamento("D").remove(metodos), "sem mvpJsPaymentData.payment.methods" },
+    { venda().descricaoPagamento("D").set(metodos, nullptr),
+      "mvpJsPaymentData.payment.methods nulo" },
+    { venda().descricaoPagamento("D").set(metodos, "D"),
+      "mvpJsPaymentData.payment.methods nao e uma lista" },
+    { venda().descricaoPagamento("D"), "mvpJsPaymentData.payment.methods vazio" },
+    { venda().remove("mvpJsPaymentData"),
+      "sem mvpJsPaymentData.transactionId e sem mvpJsPaymentData.payment.methods" },
+  };
+
+  // The first delivery is booked: two rows.
+  auto primeira =
+    regras->IncluirMovipagPista(venda().metodo(0, "D", 2000).metodo(1, "P", 3000).json());
+  for (auto& p : regras->ProcessarTransacao(primeira->mvx_js_dados())) {
+    dao.incluir(*p);
+  }
+  regras->MarcarTransacaoProcessada(*primeira);
+  const std::string antes = estado();
+  ASSERT_EQ(contar("abastecimento_pre_pago"), "2");
+
+  std::size_t linhas = 0;
+  for (const auto& c : cases) {
+    relogio.advance(std::chrono::minutes(1));
+    const auto segunda = regras->IncluirMovipagPista(c.nova.json());
+    EXPECT_EQ(segunda->mvx_cd_movipag_pista(), primeira->mvx_cd_movipag_pista()) << c.falta;
+    EXPECT_EQ(segunda->mvx_ds_referencia(), "venda-inc") << c.falta;
+    EXPECT_TRUE(segunda->mvx_bl_processada()) << c.falta;
+    EXPECT_EQ(estado(), antes) << c.falta;
+    EXPECT_FALSE(conn.inTransaction());
+    const auto erros = log.comecandoCom("ERRO->");
+    ASSERT_EQ(erros.size(), ++linhas) << c.falta;
+    EXPECT_EQ(erros.back(),
+              "ERRO->IncluirMovipagPista - reentrega de venda-inc "
+              "(mvx_cd_movipag_pista " +
+                std::to_string(primeira->mvx_cd_movipag_pista()) + ") ignorada: " + c.falta +
+                "; os pagamentos ja lancados ficam");
+  }
+  EXPECT_TRUE(log.comecandoCom("SQL-DELETE: ").empty());
+  EXPECT_EQ(log.comecandoCom("SQL-UPDATE: ").size(), 1u) << "only the processed mark";
+
+  // A complete re-delivery still replaces them; an incomplete one after a
+  // first delivery that booked nothing is stored as before.
+  const auto completa = regras->IncluirMovipagPista(venda().metodo(0, "D", 5000).json());
+  EXPECT_FALSE(completa->mvx_bl_processada());
+  EXPECT_EQ(contar("abastecimento_pre_pago"), "0");
+  const auto semMetodos = regras->IncluirMovipagPista(venda().descricaoPagamento("D").json());
+  EXPECT_EQ(s_db->scalar("SELECT mvx_js_dados FROM movipag_pista"), semMetodos->mvx_js_dados());
+  EXPECT_EQ(log.comecandoCom("ERRO->").size(), std::size(cases));
+}
+
+TEST(MovipagPistaBusinessLatin1, StoresAndBooksWhatTheDatabaseCannotHold)
+{
+  // LATIN1 lacks what WIN1252 adds in 0x80-0x9F: "€" and the curly quotes too.
+  testsupport::PgTestDatabase db("movipaglatin1", "LATIN1");
+  plat::PgConnection conn = db.connect();
+  TMovipagPistaDao::CriarEstrutura(conn);
+  servicotest::Log log;
+  TMovipagPistaBusiness regras(conn);
+  TAbastecimentoPrePagoDao dao(conn, false);
+  const auto consulta = [&](const std::string& sql) { return conn.exec(sql).asText(0, 0); };
+
+  const auto transacao = TransacaoBuilder()
+                           .venda("venda-latin1")
+                           .item("2", 456789.12, 5000)
+                           .metodo(1, "“Crédito” € ✓", 5000)
+                           .documento("Ğ😀")
+                           .json();
+  auto row = regras.IncluirMovipagPista(transacao);
+  EXPECT_EQ(plat::parseJsonObject(row->mvx_js_dados()), transacao);
+  EXPECT_EQ(consulta("SELECT mvx_js_dados FROM movipag_pista"), row->mvx_js_dados());
+  EXPECT_NE(row->mvx_js_dados().find(R"("\u201cCrédito\u201d \u20ac \u2713")"), std::string::npos)
+    << row->mvx_js_dados();
+  for (auto& p : regras.ProcessarTransacao(row->mvx_js_dados())) {
+    dao.incluir(*p);
+  }
+  regras.MarcarTransacaoProcessada(*row);
+  EXPECT_EQ(consulta("SELECT abp_ds_tipo_pagamento || '|' || abp_ds_cpf_cnpj || '|' || "
+                     "abp_ds_autorizacao FROM abastecimento_pre_pago"),
+            "MOVIPAG ?CREDITO? ? ?|??|venda-latin1");
+
+  // Without ids a transaction is known by its whole text: the stored text,
+  // escaped, is still that of an identical repeat.
+  const auto semIds = TransacaoBuilder().venda("").pagamento("").documento("Ğ").json();
+  const int chave = regras.IncluirMovipagPista(semIds)->mvx_cd_movipag_pista();
+  EXPECT_EQ(regras.IncluirMovipagPista(semIds)->mvx_cd_movipag_pista(), chave);
+  EXPECT_EQ(consulta("SELECT count(*) FROM movipag_pista"), "2");
 }

@@ -24,6 +24,7 @@ protected:
   void SetUp() override
   {
     s_db->exec("TRUNCATE movipag_pista; DELETE FROM abastecimento_pre_pago");
+    s_db->exec(testsupport::kFixtureFuellingsOfNow);
     conn = servicotest::conectar(*s_db);
   }
 

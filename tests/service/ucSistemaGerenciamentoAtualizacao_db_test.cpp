@@ -263,6 +263,11 @@ TEST_F(AtualizacaoTest, EveryBadCaseLeavesTheRunningExecutableAndTheProcessAlone
   const std::string html = "<!DOCTYPE html><html><body><h1>Manutencao</h1></body></html>";
   std::string outraArquitetura = novo;
   outraArquitetura[EI_NIDENT + 2] = static_cast<char>(outraArquitetura[EI_NIDENT + 2] ^ 0x01);
+  // The same bytes as an object file: e_type ET_REL, in the file's byte order.
+  std::string objeto = novo;
+  const bool lsb = objeto[EI_DATA] == ELFDATA2LSB;
+  objeto[EI_NIDENT + (lsb ? 0 : 1)] = static_cast<char>(ET_REL);
+  objeto[EI_NIDENT + (lsb ? 1 : 0)] = 0;
 
   struct Case
   {
@@ -326,6 +331,9 @@ TEST_F(AtualizacaoTest, EveryBadCaseLeavesTheRunningExecutableAndTheProcessAlone
     { "executable of another architecture (signed)",
       [&] { publica(outraArquitetura, chave.sign(outraArquitetura)); },
       "Arquivo baixado recusado: executavel de outra arquitetura" },
+    { "ELF object file that is no program (signed)",
+      [&] { publica(objeto, chave.sign(objeto)); },
+      "Arquivo baixado recusado: arquivo ELF que nao e um programa" },
     { "wrong signature",
       [&] { publica(novo, std::string(64, '\x5a')); },
       "Assinatura do arquivo baixado invalida" },

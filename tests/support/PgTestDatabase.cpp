@@ -3,14 +3,17 @@
 #include <libpq-fe.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace testsupport {
 namespace {
@@ -68,6 +71,32 @@ PgServer testServer()
 
 PgTestDatabase::PgTestDatabase(const std::string& prefix) : m_server(testServer())
 {
+  create(prefix, "TEMPLATE brantix_template");
+}
+
+PgTestDatabase::PgTestDatabase(const std::string& prefix, const std::string& encoding)
+  : m_server(testServer())
+{
+  create(prefix, "ENCODING '" + encoding + "' LC_COLLATE 'C' LC_CTYPE 'C' TEMPLATE template0");
+  // The fixtures are UTF-8: loaded over a UTF-8 session, the server converts.
+  plat::PgConnection conn = connect("fixtures");
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(BRANTIX_FIXTURES_DIR)) {
+    if (entry.path().extension() == ".sql") {
+      files.push_back(entry.path());
+    }
+  }
+  std::sort(files.begin(), files.end());
+  for (const auto& file : files) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    conn.exec(text.str());
+  }
+}
+
+void PgTestDatabase::create(const std::string& prefix, const std::string& clause)
+{
   static std::atomic<int> counter{0};
   m_name = prefix + "_" + std::to_string(getpid()) + "_" + std::to_string(counter++);
   auto admin = openSession(m_server, "postgres");
@@ -75,7 +104,7 @@ PgTestDatabase::PgTestDatabase(const std::string& prefix) : m_server(testServer(
   // Concurrent clones of one template may collide for a moment; retry briefly.
   for (int attempt = 0;; ++attempt) {
     try {
-      run(admin.get(), "CREATE DATABASE \"" + m_name + "\" TEMPLATE brantix_template");
+      run(admin.get(), "CREATE DATABASE \"" + m_name + "\" " + clause);
       break;
     } catch (const std::runtime_error&) {
       if (attempt >= 20) {

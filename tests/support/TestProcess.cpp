@@ -19,7 +19,18 @@ void copySleeper(const std::string& path)
 }
 
 TestProcess::TestProcess(const std::string& executable, uid_t asUser)
+  : TestProcess(executable, {}, asUser)
+{}
+
+TestProcess::TestProcess(const std::string& executable,
+                         const std::vector<std::string>& arguments,
+                         uid_t asUser)
 {
+  std::vector<char*> argv{ const_cast<char*>(executable.c_str()) };
+  for (const auto& a : arguments) {
+    argv.push_back(const_cast<char*>(a.c_str()));
+  }
+  argv.push_back(nullptr);
   m_pid = ::fork();
   if (m_pid < 0) {
     throw std::runtime_error("cannot fork");
@@ -28,8 +39,7 @@ TestProcess::TestProcess(const std::string& executable, uid_t asUser)
     if (asUser != static_cast<uid_t>(-1) && (::setgid(asUser) != 0 || ::setuid(asUser) != 0)) {
       ::_exit(126);
     }
-    char* const argv[] = { const_cast<char*>(executable.c_str()), nullptr };
-    ::execv(executable.c_str(), argv);
+    ::execv(executable.c_str(), argv.data());
     ::_exit(127);
   }
   // The process counts as started once it runs the executable, not the copy

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace testsupport {
 
@@ -19,6 +20,10 @@ public:
   /// Starts `executable`; with `asUser` set (a test running as root), the
   /// process runs under that user and group id.
   explicit TestProcess(const std::string& executable, uid_t asUser = static_cast<uid_t>(-1));
+  /// The same with arguments after the program's path.
+  TestProcess(const std::string& executable,
+              const std::vector<std::string>& arguments,
+              uid_t asUser = static_cast<uid_t>(-1));
   ~TestProcess();
   TestProcess(const TestProcess&) = delete;
   TestProcess& operator=(const TestProcess&) = delete;

@@ -27,16 +27,25 @@ protected:
                                         "\r\nNOME_BASE=" + s_db->name() + "\r\n");
     // Open to the unprivileged user of the second case.
     ::chmod(root.path().c_str(), 0777);
+    // Each user's runtime folder as Qt wants it (its own, mode 0700); any other
+    // makes Qt fall back to one of its own in the temporary folder, left behind.
     std::filesystem::create_directories(root.file("run"));
-    ::chmod(root.file("run").c_str(), 0777);
+    ::chmod(root.file("run").c_str(), 0700);
+    std::filesystem::create_directories(root.file("run-nobody"));
+    ::chmod(root.file("run-nobody").c_str(), 0700);
+    if (::geteuid() == 0) {
+      EXPECT_EQ(::chown(root.file("run-nobody").c_str(), kNobody, kNobody), 0);
+    }
   }
 
-  std::map<std::string, std::string> ambiente() const
+  std::map<std::string, std::string> ambiente(const std::string& pastaExecucao = "run") const
   {
     return { { "QT_QPA_PLATFORM", "offscreen" },
-             { "XDG_RUNTIME_DIR", root.file("run") },
+             { "XDG_RUNTIME_DIR", root.file(pastaExecucao) },
              { "BRANTIX_ROOT", root.path() } };
   }
+
+  static constexpr uid_t kNobody = 65534;
 
   bool noLog(const std::string& linha, std::chrono::milliseconds limite = 30s)
   {
@@ -81,10 +90,11 @@ TEST_F(ConfiguradorExecutavel, WithoutRootTheBoxAndExitOne)
   std::string programa = BRANTIX_SERVICE_EXE;
   if (::geteuid() == 0) {
     // As the unprivileged user "nobody".
-    argumentos = { "--reuid=65534", "--regid=65534", "--clear-groups", programa, "CONFIG" };
+    const std::string nobody = std::to_string(kNobody);
+    argumentos = { "--reuid=" + nobody, "--regid=" + nobody, "--clear-groups", programa, "CONFIG" };
     programa = "/usr/bin/setpriv";
   }
-  testsupport::ServiceProcess configurador(programa, argumentos, ambiente());
+  testsupport::ServiceProcess configurador(programa, argumentos, ambiente("run-nobody"));
   ASSERT_TRUE(noLog("Configurador - sem direitos de administrador")) << configurador.errorOutput();
   // The box waits for a person; a stop request closes it, and the exit code stays 1.
   QTest::qWait(300);

@@ -10,8 +10,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sstream>
 
 using namespace uiteste;
 using B = std::vector<bool>;
@@ -205,6 +208,84 @@ TEST_F(Configurador, InstallAndRemovalRunTheServiceExecutableAndReadTheStateAfte
   EXPECT_EQ(dialogos.boxes()[0].flags, plat::mb::Ok | plat::mb::IconInformation);
   EXPECT_EQ(systemctl.callLines().size(), antes);
   EXPECT_FALSE(janela->Ocupado());
+}
+
+TEST_F(Configurador, WhatInstallAndRemovalPrintShowsOnceInTheLogViewWithoutEmptyLines)
+{
+  const std::string exe = Tform_configuracao_movipag::ExecutavelServico();
+  std::filesystem::create_directories(std::filesystem::path(exe).parent_path());
+  std::filesystem::create_symlink(BRANTIX_SERVICE_EXE, exe);
+  abre();
+  auto linhas = [&] {
+    std::vector<std::string> out;
+    std::istringstream texto(janela->mmoLog->toPlainText().toStdString());
+    for (std::string linha; std::getline(texto, linha);) {
+      out.push_back(linha);
+    }
+    return out;
+  };
+  auto vezes = [&](const std::string& parte) {
+    const auto l = linhas();
+    return std::count_if(
+      l.begin(), l.end(), [&](const std::string& x) { return x.find(parte) != std::string::npos; });
+  };
+  // Runs the child through `botao` and waits until the view shows its end.
+  int execucoes = 0;
+  auto executa = [&](QPushButton* botao) {
+    ASSERT_TRUE(botao->isEnabled());
+    QTest::mouseClick(botao, Qt::LeftButton);
+    ++execucoes;
+    EXPECT_TRUE(espera([&] { return !janela->Ocupado(); }, 30000));
+    EXPECT_TRUE(espera([&] { return vezes(" terminou com ") == execucoes; }));
+  };
+
+  struct Caso
+  {
+    const char* nome;
+    std::function<void()> prepara;
+    QPushButton* botao;
+    std::vector<std::string> impresso; ///< what the child printed, line by line
+  };
+  const std::vector<Caso> casos = {
+    { "install",
+      [&] { systemctl.answer(kShow, show("inactive")); },
+      janela->btnInstalar,
+      { "ServicoMovipag: service installed (" + systemctl.unitDir() +
+        "/ServicoMovipag.service)" } },
+    { "removal",
+      [&] { systemctl.answer(kShow, kNaoInstalado); },
+      janela->btnDesinstalar,
+      { "ServicoMovipag: service removed (" + systemctl.unitDir() + "/ServicoMovipag.service)" } },
+    { "install refused by systemd (two lines on standard error, one with accents)",
+      [&] {
+        systemctl.answer(
+          { "enable" }, "", 1, "Failed to enable unit: primeira ação\nsegunda linha\n");
+      },
+      janela->btnInstalar,
+      { "ended with status 1: Failed to enable unit: primeira a", "segunda linha" } },
+    { "a child that logs nothing itself (CR LF, LF, no line end)",
+      [&] {
+        std::filesystem::remove(exe);
+        root.write("Services/ZelvaroMovipagIntegracao/ZelvaroMovipagIntegracao",
+                   "#!/bin/sh\nprintf 'saida um\\r\\n\\r\\nsaida dois\\n'\n"
+                   "printf 'erro um' >&2\n");
+        std::filesystem::permissions(exe, std::filesystem::perms::owner_all);
+      },
+      janela->btnInstalar,
+      { "saida um", "saida dois", "erro um" } },
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    c.prepara();
+    executa(c.botao);
+    for (const std::string& impresso : c.impresso) {
+      EXPECT_EQ(vezes(impresso), 1) << impresso;
+    }
+    for (const std::string& linha : linhas()) {
+      EXPECT_FALSE(linha.empty());
+      EXPECT_EQ(linha.find('\r'), std::string::npos) << linha;
+    }
+  }
 }
 
 TEST_F(Configurador, WithoutAdministratorRightsTheBoxAndExitOneWithoutChangingAnything)
