@@ -2,19 +2,28 @@
 // by side with its floor in the same run:
 //
 //  - ReadListaPorTipo over 50 000 active products (every mapped column
-//    filled) against a bare libpq loop that issues the same statement and
-//    converts every column of every row into a plain vector of values
-//    (integers, floats, Booleans, dates as days, texts). Goal: within 1.5x.
+//    filled);
 //  - TConfigPistaPDVDao::Read of a terminal of 300 keys (the packet statement,
-//    the packet loaded key by key through the hashed property look-up and the
-//    keys' setters) against a bare libpq loop that issues the same statement
-//    and reads the packet into a map of key and value. Goal: within 1.5x.
+//    the packet loaded key by key through the property look-up and the keys'
+//    setters).
+//
+// The floor of each is the least any client does for the same statement and
+// rows: the statement prepared once, each value of each row read as the text
+// libpq received, nothing more. Each benchmark runs five times; at the end the
+// medians are compared: elapsed time, the client's CPU time, the CPU time of the
+// server process that ran the statements, and the two CPU times together, the
+// work the read costs (goal: within 1.5x of the floor's). The CPU times are the
+// measure on a machine shared with other work, whose load stretches the elapsed
+// time of both sides but not the work they do.
 //
 // The database: see tests/support/BenchCluster.h (BRANTIX_BENCH_PGPORT, or a
-// throwaway cluster). At the end the ratios are printed.
+// throwaway cluster); the server must run on this machine for its CPU time to be
+// read (/proc).
 //
 //   build/dev/bench/Catalogo_bench
 
+#include "BenchMedians.h"
+#include "data/EntidadesDados.h"
 #include "data/ucConfigPistaPDVDao.h"
 #include "data/ucProdutoDao.h"
 #include "data/ucUtilsSQL.h"
@@ -27,6 +36,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <libpq-fe.h>
 #include <map>
 #include <memory>
@@ -56,6 +66,7 @@ plat::PgConnectOptions opcoes()
 // and a terminal with 300 configuration keys.
 void preparaBanco()
 {
+  RegistrarEntidadesDados(); // the floors translate their statements without a DAO
   g_banco = std::make_unique<testsupport::PgTestDatabase>("bench_catalogo");
   plat::PgConnection c = plat::PgConnection::connect(opcoes());
   c.execCommand("ALTER TABLE produtos ALTER COLUMN codpro TYPE varchar(10)");
@@ -100,6 +111,88 @@ void preparaBanco()
   c.execCommand("INSERT INTO configpista VALUES " + linhas);
 }
 
+// The CPU time the server process of a session has run since this object was
+// made (the kernel's count in /proc: the server runs on this machine). It is the
+// read's work on the server's side, which the client's CPU time leaves out and
+// which the other work on a shared machine does not lengthen as it lengthens
+// the elapsed time.
+class CpuDoServidor
+{
+public:
+  explicit CpuDoServidor(int pid)
+    : m_arquivo("/proc/" + std::to_string(pid) + "/schedstat")
+    , m_inicio(segundos())
+  {}
+
+  /// Records the seconds per iteration as the counter kServerCpu; nothing when
+  /// the server's process cannot be read.
+  void registra(benchmark::State& state) const
+  {
+    const double fim = segundos();
+    if (m_inicio >= 0 && fim >= m_inicio) {
+      state.counters[benchmedians::kServerCpu] =
+        benchmark::Counter(fim - m_inicio, benchmark::Counter::kAvgIterations);
+    }
+  }
+
+private:
+  double segundos() const
+  {
+    std::ifstream arquivo(m_arquivo);
+    double nanossegundos = -1;
+    arquivo >> nanossegundos;
+    return arquivo ? nanossegundos / 1e9 : -1;
+  }
+
+  std::string m_arquivo;
+  double m_inicio;
+};
+
+int pidDoServidor(plat::PgConnection& c)
+{
+  return c.exec("select pg_backend_pid()").asInt32(0, 0);
+}
+
+// The floor of a read: the least any client does for the same statement and rows.
+// The statement is prepared once; each iteration executes it and reads every value
+// of every row as the text libpq received (its address and length), nothing more:
+// no conversion, no copy, no object. What a read costs above this is its own.
+void piso(benchmark::State& state, const std::string& sql, int linhasEsperadas)
+{
+  const plat::PgConnectOptions o = opcoes();
+  const char* chaves[] = { "host", "port", "dbname", "user", nullptr };
+  const char* valores[] = { o.host.c_str(), o.port.c_str(), o.dbname.c_str(), "postgres", nullptr };
+  PGconn* conn = PQconnectdbParams(chaves, valores, 0);
+  PGresult* preparado = PQprepare(conn, "", sql.c_str(), 0, nullptr);
+  const bool pronto = PQresultStatus(preparado) == PGRES_COMMAND_OK;
+  const std::string erro = PQresultErrorMessage(preparado);
+  PQclear(preparado);
+  int linhas = 0;
+  const CpuDoServidor servidor(PQbackendPID(conn));
+  for (auto _ : state) {
+    if (!pronto) {
+      break;
+    }
+    PGresult* r = PQexecPrepared(conn, "", 0, nullptr, nullptr, nullptr, 0);
+    linhas = PQntuples(r);
+    const int colunas = PQnfields(r);
+    std::size_t bytes = 0;
+    for (int i = 0; i < linhas; ++i) {
+      for (int j = 0; j < colunas; ++j) {
+        benchmark::DoNotOptimize(PQgetvalue(r, i, j));
+        bytes += static_cast<std::size_t>(PQgetlength(r, i, j));
+      }
+    }
+    benchmark::DoNotOptimize(bytes);
+    PQclear(r);
+  }
+  servidor.registra(state);
+  PQfinish(conn);
+  if (!pronto || linhas != linhasEsperadas) {
+    state.SkipWithError(pronto ? "wrong number of rows" : erro.c_str());
+  }
+}
+
 // --- Products ----------------------------------------------------------------------
 
 void BM_Produtos_Servico(benchmark::State& state)
@@ -107,90 +200,23 @@ void BM_Produtos_Servico(benchmark::State& state)
   plat::PgConnection c = plat::PgConnection::connect(opcoes());
   TProdutoDao dao(c, false);
   std::size_t lidos = 0;
+  const CpuDoServidor servidor(pidDoServidor(c));
   for (auto _ : state) {
     const auto lista = dao.ReadListaPorTipo("PRODUTO");
     lidos = lista.size();
     benchmark::DoNotOptimize(lista.data());
   }
+  servidor.registra(state);
   if (lidos != kProdutos) {
     state.SkipWithError("wrong number of products");
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kProdutos);
-}
-
-// A value of a row as the floor keeps it.
-using Valor = std::variant<std::monostate, std::int64_t, double, bool, std::string>;
-
-// Days since 1899-12-30 of "yyyy-mm-dd".
-double diasDaData(const char* t)
-{
-  int y = std::atoi(t), m = std::atoi(t + 5), d = std::atoi(t + 8);
-  y -= m <= 2;
-  const int era = (y >= 0 ? y : y - 399) / 400;
-  const int yoe = y - era * 400;
-  const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468 + 25569;
 }
 
 void BM_Produtos_Piso(benchmark::State& state)
 {
-  const plat::PgConnectOptions o = opcoes();
-  const std::string porta = o.port;
-  const char* chaves[] = { "host", "port", "dbname", "user", nullptr };
-  const char* valores[] = { o.host.c_str(), porta.c_str(), o.dbname.c_str(), "postgres", nullptr };
-  PGconn* conn = PQconnectdbParams(chaves, valores, 0);
-  const std::string sql =
-    UtilsSQL::ConverteClasseToSQL(TProdutoDao::SqlReadListaPorTipo("PRODUTO"));
-  std::size_t lidos = 0;
-  for (auto _ : state) {
-    PGresult* r = PQexec(conn, sql.c_str());
-    const int linhas = PQntuples(r);
-    const int colunas = PQnfields(r);
-    std::vector<Oid> tipos(static_cast<std::size_t>(colunas));
-    for (int j = 0; j < colunas; ++j) {
-      tipos[static_cast<std::size_t>(j)] = PQftype(r, j);
-    }
-    std::vector<std::vector<Valor>> tabela(static_cast<std::size_t>(linhas));
-    for (int i = 0; i < linhas; ++i) {
-      auto& linha = tabela[static_cast<std::size_t>(i)];
-      linha.resize(static_cast<std::size_t>(colunas));
-      for (int j = 0; j < colunas; ++j) {
-        if (PQgetisnull(r, i, j)) {
-          continue;
-        }
-        const char* v = PQgetvalue(r, i, j);
-        switch (tipos[static_cast<std::size_t>(j)]) {
-          case 20:
-          case 21:
-          case 23:
-            linha[static_cast<std::size_t>(j)] = std::int64_t{ std::strtoll(v, nullptr, 10) };
-            break;
-          case 700:
-          case 701:
-          case 1700:
-            linha[static_cast<std::size_t>(j)] = std::strtod(v, nullptr);
-            break;
-          case 16:
-            linha[static_cast<std::size_t>(j)] = v[0] == 't';
-            break;
-          case 1082:
-            linha[static_cast<std::size_t>(j)] = diasDaData(v);
-            break;
-          default:
-            linha[static_cast<std::size_t>(j)] = std::string(v);
-        }
-      }
-    }
-    lidos = tabela.size();
-    benchmark::DoNotOptimize(tabela.data());
-    PQclear(r);
-  }
-  PQfinish(conn);
-  if (lidos != kProdutos) {
-    state.SkipWithError("wrong number of products");
-  }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kProdutos);
+  piso(
+    state, UtilsSQL::ConverteClasseToSQL(TProdutoDao::SqlReadListaPorTipo("PRODUTO")), kProdutos);
 }
 
 // --- The terminal's configuration ---------------------------------------------------
@@ -199,73 +225,71 @@ void BM_Configuracao_Servico(benchmark::State& state)
 {
   plat::PgConnection c = plat::PgConnection::connect(opcoes());
   TConfigPistaPDVDao dao(c, false);
+  const CpuDoServidor servidor(pidDoServidor(c));
   for (auto _ : state) {
     auto config = dao.Read(kPdv);
     benchmark::DoNotOptimize(config.get());
   }
+  servidor.registra(state);
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
 
 void BM_Configuracao_Piso(benchmark::State& state)
 {
-  const plat::PgConnectOptions o = opcoes();
-  const std::string porta = o.port;
-  const char* chaves[] = { "host", "port", "dbname", "user", nullptr };
-  const char* valores[] = { o.host.c_str(), porta.c_str(), o.dbname.c_str(), "postgres", nullptr };
-  PGconn* conn = PQconnectdbParams(chaves, valores, 0);
-  const std::string sql = UtilsSQL::ConverteClasseToSQL(TConfigPistaPDVDao::SqlRead(kPdv));
-  std::size_t lidas = 0;
-  for (auto _ : state) {
-    PGresult* r = PQexec(conn, sql.c_str());
-    const auto pacote = nlohmann::json::parse(PQgetvalue(r, 0, 0));
-    std::map<std::string, std::string> config;
-    const auto& cam = pacote["CAM"];
-    const auto& dad = pacote["DAD"];
-    for (std::size_t i = 0; i < cam.size(); ++i) {
-      config[cam[i].get<std::string>()] = dad[i].get<std::string>();
-    }
-    lidas = config.size();
-    benchmark::DoNotOptimize(config);
-    PQclear(r);
-  }
-  PQfinish(conn);
-  if (lidas != kChaves) {
-    state.SkipWithError("wrong number of keys");
-  }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+  piso(state, UtilsSQL::ConverteClasseToSQL(TConfigPistaPDVDao::SqlRead(kPdv)), 1);
 }
 
-BENCHMARK(BM_Produtos_Servico)->Unit(benchmark::kMillisecond)->Iterations(4)->UseRealTime();
-BENCHMARK(BM_Produtos_Piso)->Unit(benchmark::kMillisecond)->Iterations(4)->UseRealTime();
-BENCHMARK(BM_Configuracao_Servico)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_Configuracao_Piso)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->UseRealTime();
+using benchmedians::kRepetitions;
 
-// Keeps the time of every run, to print the ratios at the end.
-class Reporter : public benchmark::ConsoleReporter
+BENCHMARK(BM_Produtos_Servico)
+  ->Unit(benchmark::kMillisecond)
+  ->Iterations(2)
+  ->Repetitions(kRepetitions)
+  ->DisplayAggregatesOnly()
+  ->UseRealTime();
+BENCHMARK(BM_Produtos_Piso)
+  ->Unit(benchmark::kMillisecond)
+  ->Iterations(2)
+  ->Repetitions(kRepetitions)
+  ->DisplayAggregatesOnly()
+  ->UseRealTime();
+BENCHMARK(BM_Configuracao_Servico)
+  ->Unit(benchmark::kMicrosecond)
+  ->MinTime(0.5)
+  ->Repetitions(kRepetitions)
+  ->DisplayAggregatesOnly()
+  ->UseRealTime();
+BENCHMARK(BM_Configuracao_Piso)
+  ->Unit(benchmark::kMicrosecond)
+  ->MinTime(0.5)
+  ->Repetitions(kRepetitions)
+  ->DisplayAggregatesOnly()
+  ->UseRealTime();
+
+void imprimeRazao(const benchmedians::MedianReporter& r,
+                  const char* servico,
+                  const char* piso,
+                  const char* oQue)
 {
-public:
-  void ReportRuns(const std::vector<Run>& runs) override
-  {
-    for (const auto& run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-        tempos[run.run_name.function_name] = run.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
+  const auto* s = r.find(servico);
+  const auto* p = r.find(piso);
+  if (s == nullptr || p == nullptr) {
+    return;
   }
-  std::map<std::string, double> tempos;
-};
-
-void imprimeRazao(const Reporter& r, const char* servico, const char* piso, const char* oQue)
-{
-  const auto s = r.tempos.find(servico);
-  const auto p = r.tempos.find(piso);
-  if (s != r.tempos.end() && p != r.tempos.end()) {
-    std::printf("%s: catalogue %.3f, bare libpq %.3f, ratio %.2f (goal <= 1.5)\n",
-                oQue,
-                s->second,
-                p->second,
-                s->second / p->second);
+  const auto linha = [](const char* nome, double catalogo, double chao, const char* meta) {
+    std::printf("  %-20s catalogue %9.3f, floor %9.3f, ratio %.2f%s\n",
+                nome,
+                catalogo,
+                chao,
+                catalogo / chao,
+                meta);
+  };
+  std::printf("%s\n", oQue);
+  linha("elapsed:", s->real, p->real, "");
+  linha("client CPU:", s->cpu, p->cpu, "");
+  if (s->server >= 0 && p->server >= 0) {
+    linha("server CPU:", s->server, p->server, "");
+    linha("client + server CPU:", s->cpu + s->server, p->cpu + p->server, " (goal <= 1.5)");
   }
 }
 
@@ -281,9 +305,9 @@ int main(int argc, char** argv)
     std::printf("PostgreSQL on 127.0.0.1:%d; preparing the database...\n", cluster.port());
     std::fflush(stdout);
     preparaBanco();
-    Reporter reporter;
+    benchmedians::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n");
+    std::printf("\nmedians of %d repetitions:\n", benchmedians::kRepetitions);
     imprimeRazao(reporter,
                  "BM_Produtos_Servico",
                  "BM_Produtos_Piso",

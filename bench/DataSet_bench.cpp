@@ -6,8 +6,10 @@
 //    same DOM, saving it and parsing it again;
 // 3. TJsonClientDataSet::LoadFromJson of the rows as "CAM"/"DAD" against
 //    jsondom::parse of the same text alone.
-// At the end each ratio (ours / peer, time: below 1 is faster) and the growth from
-// 10 000 to 100 000 rows are printed.
+// Each is repeated five times; at the end each ratio of the medians (ours / peer:
+// below 1 is faster), in CPU time and in elapsed time, and the growth from 10 000
+// to 100 000 rows are printed.
+#include "BenchMedians.h"
 #include "data/ucUtilsXE.h"
 #include "json_client/JsonClientDataSet.h"
 #include "json_client/JsonDom.h"
@@ -271,41 +273,41 @@ void BM_JsondomParse(benchmark::State& state)
 
 void tamanhos(benchmark::internal::Benchmark* b)
 {
-  b->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+  b->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(benchmedians::kRepetitions)
+    ->DisplayAggregatesOnly();
 }
 
-/// Keeps the time per iteration of every run, to print the ratios at the end.
-class Reporter : public benchmark::ConsoleReporter
-{
-public:
-  void ReportRuns(const std::vector<Run>& runs) override
-  {
-    for (const auto& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        times[run.benchmark_name()] = run.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
-
-void razao(const Reporter& r, const char* label, const std::string& ours, const std::string& peer)
+void razao(const benchmedians::MedianReporter& r,
+           const char* label,
+           const std::string& ours,
+           const std::string& peer)
 {
   for (const char* rows : { "10000", "100000" }) {
-    const auto a = r.times.find(ours + "/" + rows);
-    const auto b = r.times.find(peer + "/" + rows);
-    if (a == r.times.end() || b == r.times.end() || b->second <= 0) {
+    const auto* a = r.find(ours + "/" + rows);
+    const auto* b = r.find(peer + "/" + rows);
+    if (a == nullptr || b == nullptr || b->cpu <= 0 || b->real <= 0) {
       continue;
     }
-    std::printf("%-34s %7s rows  %9.2f ms  peer %9.2f ms  ratio %.2f\n", label, rows, a->second,
-                b->second, a->second / b->second);
+    std::printf("%-34s %7s rows  CPU %8.2f ms, peer %8.2f ms, ratio %.2f"
+                "  (elapsed %8.2f ms, peer %8.2f ms, ratio %.2f)\n",
+                label,
+                rows,
+                a->cpu,
+                b->cpu,
+                a->cpu / b->cpu,
+                a->real,
+                b->real,
+                a->real / b->real);
   }
-  const auto small = r.times.find(ours + "/10000");
-  const auto large = r.times.find(ours + "/100000");
-  if (small != r.times.end() && large != r.times.end() && small->second > 0) {
-    std::printf("%-34s growth 10 000 -> 100 000 rows: %.2fx (goal: within 12x)\n", label,
-                large->second / small->second);
+  const auto* small = r.find(ours + "/10000");
+  const auto* large = r.find(ours + "/100000");
+  if (small != nullptr && large != nullptr && small->cpu > 0) {
+    std::printf("%-34s growth 10 000 -> 100 000 rows: %.2fx CPU (goal: within 12x)\n",
+                label,
+                large->cpu / small->cpu);
   }
 }
 
@@ -321,9 +323,11 @@ BENCHMARK(BM_JsondomParse)->Apply(tamanhos);
 int main(int argc, char** argv)
 {
   benchmark::Initialize(&argc, argv);
-  Reporter reporter;
+  benchmedians::MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\ndataset layer / peer, real time (ratio below 1: faster; goal: within 2)\n");
+  std::printf("\ndataset layer / peer, medians of %d repetitions (ratio below 1: faster; goals: "
+              "CdsToJson within 1, the others within 2)\n",
+              benchmedians::kRepetitions);
   razao(reporter, "CdsToJson / ordered_json dump", "BM_CdsToJson", "BM_OrderedJsonDump");
   razao(reporter, "XML packet / pugixml round trip", "BM_XmlPacketRoundTrip", "BM_PugixmlRoundTrip");
   razao(reporter, "LoadFromJson / jsondom::parse", "BM_LoadFromJson", "BM_JsondomParse");

@@ -1,6 +1,7 @@
 #include "data/EntityClass.h"
 
 #include "data/ucAtribEntity.h"
+#include "platform/AsciiCase.h"
 #include "platform/Exception.h"
 
 namespace data {
@@ -43,10 +44,44 @@ EntityClass::EntityClass(std::string className,
   , Create(create)
 {
   m_indexadas = Properties.data();
-  m_porNome.reserve(Properties.size());
+  std::size_t slots = 8;
+  while (slots < Properties.size() * 2) {
+    slots *= 2;
+  }
+  m_slots.resize(slots);
   for (std::size_t i = 0; i < Properties.size(); ++i) {
-    // The first of two names that differ only in case wins, as a scan would.
-    m_porNome.emplace(LowerAscii(Properties[i].Name), i);
+    const std::string nome = LowerAscii(Properties[i].Name);
+    const std::uint32_t hash = hashOf(nome);
+    Slot& slot = m_slots[slotOf(nome, hash)];
+    if (slot.index != 0) {
+      continue; // the first of two names that differ only in case wins, as a scan would
+    }
+    slot = { hash,
+             static_cast<std::uint32_t>(i + 1),
+             static_cast<std::uint32_t>(m_nomes.size()),
+             static_cast<std::uint32_t>(nome.size()) };
+    m_nomes += nome;
+  }
+}
+
+std::uint32_t EntityClass::hashOf(std::string_view lowerName)
+{
+  std::uint32_t hash = 2166136261u; // FNV-1a
+  for (const char c : lowerName) {
+    hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  }
+  return hash;
+}
+
+std::size_t EntityClass::slotOf(std::string_view lowerName, std::uint32_t hash) const
+{
+  const std::size_t mask = m_slots.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    const Slot& slot = m_slots[i];
+    if (slot.index == 0 || (slot.hash == hash && std::string_view(m_nomes).substr(
+                                                   slot.offset, slot.length) == lowerName)) {
+      return i;
+    }
   }
 }
 
@@ -68,11 +103,24 @@ std::string EntityClass::firstName(AttributeKind kind) const
 
 const PropertyInfo* EntityClass::FindProperty(std::string_view name) const
 {
-  const std::string wanted = LowerAscii(name);
   if (Properties.data() == m_indexadas) {
-    const auto it = m_porNome.find(wanted);
-    return it == m_porNome.end() ? nullptr : &Properties[it->second];
+    // The usual name is lowered on the stack, without an allocation.
+    char buffer[64];
+    std::string longer;
+    std::string_view wanted;
+    if (name.size() <= sizeof buffer) {
+      for (std::size_t i = 0; i < name.size(); ++i) {
+        buffer[i] = plat::asciiLower(name[i]);
+      }
+      wanted = std::string_view(buffer, name.size());
+    } else {
+      longer = LowerAscii(name);
+      wanted = longer;
+    }
+    const Slot& slot = m_slots[slotOf(wanted, hashOf(wanted))];
+    return slot.index == 0 ? nullptr : &Properties[slot.index - 1];
   }
+  const std::string wanted = LowerAscii(name);
   for (const auto& p : Properties) { // a copy, whose list may have changed
     if (LowerAscii(p.Name) == wanted) {
       return &p;

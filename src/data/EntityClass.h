@@ -9,10 +9,10 @@
 #include "data/EntityTypes.h"
 #include "data/ucAtribEntity.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class TGenericEntity;
@@ -74,9 +74,26 @@ struct EntityClass
   const PropertyInfo* FindProperty(std::string_view name) const;
 
 private:
-  /// Property index by the name in lower case, valid for the Properties of
-  /// the constructor (whose storage m_indexadas records; a copy scans).
-  std::unordered_map<std::string, std::size_t> m_porNome;
+  /// One entry of the index: the hash of a property's name in lower case and
+  /// where that name lies in m_nomes; `index` counts from 1 (0: a free slot).
+  struct Slot
+  {
+    std::uint32_t hash = 0;
+    std::uint32_t index = 0;
+    std::uint32_t offset = 0;
+    std::uint32_t length = 0;
+  };
+  static std::uint32_t hashOf(std::string_view lowerName);
+  /// The slot that holds the name, or the free slot where it would go.
+  std::size_t slotOf(std::string_view lowerName, std::uint32_t hash) const;
+
+  /// The properties by name in lower case, valid for the Properties of the
+  /// constructor (whose storage m_indexadas records; a copy scans): open
+  /// addressing in one array and the names in one text, so that a look-up
+  /// touches a slot or two and one name, not a chain of nodes (a packet of
+  /// hundreds of keys looks each one up).
+  std::vector<Slot> m_slots;
+  std::string m_nomes;
   const PropertyInfo* m_indexadas = nullptr;
 };
 

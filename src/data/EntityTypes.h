@@ -63,7 +63,7 @@ struct Plain
 {
   using storage = S;
   static constexpr TypeKind kind = K;
-  static storage normalize(const storage& v) { return v; }
+  static const storage& normalize(const storage& v) { return v; }
 };
 
 struct Integer : Plain<std::int32_t, TypeKind::Integer>

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace data {
 
@@ -236,6 +237,19 @@ PropertyValue ConvertForProperty(const PropertyInfo& prop, const Variant& value)
       castError(value, prop);
   }
   castError(value, prop);
+}
+
+PropertyValue ConvertForProperty(const PropertyInfo& prop, Variant&& value)
+{
+  auto* text = std::get_if<std::string>(&value);
+  if (text != nullptr && prop.Kind == TypeKind::Text) {
+    const DeclaredType declared = prop.declared();
+    if (declared != DeclaredType::TDateTime && declared != DeclaredType::TDate &&
+        declared != DeclaredType::TTime) {
+      return std::move(*text);
+    }
+  }
+  return ConvertForProperty(prop, std::as_const(value));
 }
 
 } // namespace data

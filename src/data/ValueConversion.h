@@ -56,5 +56,8 @@ PropertyValue ZeroValue(const PropertyInfo& prop);
 /// integer to float...). Throws EVariantTypeCastError, EVariantOverflowError or
 /// plat::EConvertError when the value does not fit.
 PropertyValue ConvertForProperty(const PropertyInfo& prop, const Variant& value);
+/// The same; a text that a text property keeps as it is moves instead of being
+/// copied (a row read fills many).
+PropertyValue ConvertForProperty(const PropertyInfo& prop, Variant&& value);
 
 } // namespace data

@@ -17,6 +17,11 @@ const std::vector<std::string>& TConfigPistaPDVDao::GruposConfiguracao()
 
 std::string TConfigPistaPDVDao::SqlRead(std::int32_t pValue)
 {
+  return sqlRead(std::to_string(pValue));
+}
+
+std::string TConfigPistaPDVDao::sqlRead(std::string_view idq)
+{
   std::string grupos;
   for (const std::string& g : GruposConfiguracao()) {
     grupos += (grupos.empty() ? "" : ", ") + data::QuotedSql(g);
@@ -33,7 +38,7 @@ std::string TConfigPistaPDVDao::SqlRead(std::int32_t pValue)
          ordem + ") as \"CAM\", json_agg(" + valor + ordem +
          ") as \"DAD\" from configpista p inner join pdv pd "
          "on p.codpdv = pd.codpdv where pd.idq = " +
-         std::to_string(pValue) + " and p.grupo in (" + grupos +
+         std::string(idq) + " and p.grupo in (" + grupos +
          ") and p.chave_configuracao is not null and " + valor + " is not null) cfg";
 }
 
@@ -50,7 +55,12 @@ std::string TConfigPistaPDVDao::BuscaCodigoPdvBaixaAutomatica()
 
 std::unique_ptr<TConfigPistaPDV> TConfigPistaPDVDao::Read(std::int32_t pValue)
 {
-  const std::string pacote = data::PrimeiroTexto(executaSql(SqlRead(pValue), false));
+  // Every terminal's read is one text, its key a parameter: the server parses
+  // and plans the statement once per session, not at every read (planning it
+  // cost more than all of the reading of the packet).
+  static const std::string sql = UtilsSQL::ConverteClasseToSQL(sqlRead("$1"));
+  const std::string pacote =
+    data::PrimeiroTexto(conexao.execPrepared(sql, { std::to_string(pValue) }));
   if (pacote.empty() || pacote == R"({"CAM":null,"DAD":null})") {
     return std::make_unique<TConfigPistaPDV>(); // no row: no defaults, no keys
   }

@@ -21,7 +21,8 @@ public:
   {}
 
   /// The configuration of the terminal whose key `idq` is `pValue`: the packet
-  /// of its rows (SqlRead) loaded by TConfigPistaPDV::create; a terminal
+  /// of its rows (SqlRead, prepared once per session with the key as its
+  /// parameter) loaded by TConfigPistaPDV::create; a terminal
   /// without rows gives the bare object (no defaults, no keys). A value that a
   /// key cannot take raises the loader's error, and no object is returned.
   std::unique_ptr<TConfigPistaPDV> Read(std::int32_t pValue);
@@ -47,4 +48,8 @@ public:
   /// same value wins on every read). Without rows: {"CAM":null,"DAD":null}.
   static std::string SqlRead(std::int32_t pValue);
   static std::string SqlBuscaCodigoPdvBaixaAutomatica();
+
+private:
+  /// SqlRead with `idq` standing for the terminal's key ("7", or "$1").
+  static std::string sqlRead(std::string_view idq);
 };

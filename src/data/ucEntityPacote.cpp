@@ -105,15 +105,14 @@ void TGenericEntity::loadJSONString(const std::string& pjson)
   if (!cam->is_array() || dad == nullptr || !dad->is_array()) {
     pacoteInvalido(*this);
   }
-  std::vector<std::string> nomes;
-  for (const Json& nome : *cam) {
-    nomes.push_back(jsondom::valueText(nome));
-  }
   for (std::size_t i = 0; i < dad->size(); ++i) {
-    if (i >= nomes.size()) {
+    if (i >= cam->size()) {
       throw plat::Exception("List index out of bounds (" + std::to_string(i) + ")");
     }
-    const data::PropertyInfo* prop = cls.FindProperty(nomes[i]);
+    const Json& nome = (*cam)[i];
+    const data::PropertyInfo* prop = nome.is_string()
+                                       ? cls.FindProperty(nome.get_ref<const std::string&>())
+                                       : cls.FindProperty(jsondom::valueText(nome));
     if (prop == nullptr) {
       continue;
     }

@@ -5,6 +5,7 @@
 #include "platform/Base64.h"
 
 #include <cmath>
+#include <limits>
 
 namespace data {
 
@@ -441,32 +442,33 @@ std::optional<Variant> fieldValue(const plat::PgResult& result,
     default:
       break;
   }
-  if (row < 0 || row >= result.rowCount() || result.isNull(row, column)) {
+  // Each value's text is fetched once and converted where it lies; only a text
+  // kept as text is copied, once.
+  const char* text = row < 0 || row >= result.rowCount() ? nullptr : result.text(row, column);
+  if (text == nullptr) {
     return Variant{};
   }
   switch (type) {
     case plat::PgType::Bool:
-      return Variant(result.asBool(row, column));
+      return Variant(result.toBool(column, text));
     case plat::PgType::Int16:
     case plat::PgType::Int32:
     case plat::PgType::Int64:
-      return Variant(result.asInt64(row, column));
+      return Variant(result.toInt64(column, text));
     case plat::PgType::Numeric:
     case plat::PgType::Float4:
     case plat::PgType::Float8:
-      return Variant(result.asDouble(row, column));
+      return Variant(result.toDouble(column, text));
     case plat::PgType::Date:
-      return Variant(plat::TDateTime{ result.asDate(row, column).value });
+      return Variant(plat::TDateTime{ result.toDate(column, text).value });
     case plat::PgType::Time:
     case plat::PgType::TimeTz:
-      return Variant(plat::TDateTime{ result.asTime(row, column).value });
+      return Variant(plat::TDateTime{ result.toTime(column, text).value });
     case plat::PgType::Timestamp:
     case plat::PgType::TimestampTz:
-      return Variant(result.asDateTime(row, column));
-    default: {
-      std::string text = result.asText(row, column);
-      return Variant(trimText ? Trim(text) : std::move(text));
-    }
+      return Variant(result.toDateTime(column, text));
+    default:
+      return Variant(trimText ? Trim(text) : std::string(text));
   }
 }
 
@@ -488,10 +490,69 @@ RowReader::RowReader(const EntityClass& cls, const plat::PgResult& result)
       // An object reference is never read from a row.
       const int column = prop.Kind == TypeKind::Object ? -1 : result.findColumn(a.Name);
       if (column >= 0) {
-        m_columns.push_back({ &prop, &a.Name, column, result.columnType(column) });
+        const plat::PgType type = result.columnType(column);
+        m_columns.push_back({ &prop, &a.Name, column, type, directOf(prop, type) });
       }
     }
   }
+}
+
+RowReader::Direct RowReader::directOf(const PropertyInfo& prop, plat::PgType type)
+{
+  const DeclaredType declared = prop.declared();
+  if (declared == DeclaredType::TDateTime || declared == DeclaredType::TDate ||
+      declared == DeclaredType::TTime) {
+    return Direct::None;
+  }
+  switch (type) {
+    case plat::PgType::Text:
+    case plat::PgType::Varchar:
+    case plat::PgType::Char:
+    case plat::PgType::Name:
+    case plat::PgType::Json:
+    case plat::PgType::Jsonb:
+    case plat::PgType::Uuid:
+      return prop.Kind == TypeKind::Text ? Direct::Text : Direct::None;
+    case plat::PgType::Numeric:
+    case plat::PgType::Float4:
+    case plat::PgType::Float8:
+      return prop.Kind == TypeKind::Float ? Direct::Float : Direct::None;
+    case plat::PgType::Int16:
+    case plat::PgType::Int32:
+    case plat::PgType::Int64:
+      return prop.Kind == TypeKind::Integer || prop.Kind == TypeKind::Int64 ? Direct::Integer
+                                                                            : Direct::None;
+    default:
+      return Direct::None;
+  }
+}
+
+bool RowReader::setDirect(const Column& c, TGenericEntity& obj, const char* text) const
+{
+  switch (c.direct) {
+    case Direct::Text:
+      c.prop->Set(obj, PropertyValue(std::in_place_type<std::string>, plat::TrimView(text)));
+      return true;
+    case Direct::Float:
+      c.prop->Set(obj, PropertyValue(m_result.toDouble(c.index, text)));
+      return true;
+    case Direct::Integer: {
+      const std::int64_t v = m_result.toInt64(c.index, text);
+      if (c.prop->Kind == TypeKind::Int64) {
+        c.prop->Set(obj, PropertyValue(v));
+        return true;
+      }
+      if (v < std::numeric_limits<std::int32_t>::min() ||
+          v > std::numeric_limits<std::int32_t>::max()) {
+        return false;
+      }
+      c.prop->Set(obj, PropertyValue(static_cast<std::int32_t>(v)));
+      return true;
+    }
+    case Direct::None:
+      break;
+  }
+  return false;
 }
 
 void RowReader::Fill(TGenericEntity& obj, int row, ConversionLog log) const
@@ -505,11 +566,17 @@ void RowReader::Fill(TGenericEntity& obj, int row, ConversionLog log) const
   const bool hasRow = row >= 0 && row < m_result.rowCount();
   for (const Column& c : m_columns) {
     try {
-      const std::optional<Variant> value = fieldValue(m_result, row, c.index, c.type, true);
+      if (c.direct != Direct::None && hasRow) {
+        const char* text = m_result.text(row, c.index);
+        if (text != nullptr && setDirect(c, obj, text)) {
+          continue;
+        }
+      }
+      std::optional<Variant> value = fieldValue(m_result, row, c.index, c.type, true);
       if (!value) {
         continue; // a column type that is not read
       }
-      c.prop->Set(obj, ConvertForProperty(*c.prop, *value));
+      c.prop->Set(obj, ConvertForProperty(*c.prop, std::move(*value)));
     } catch (const std::exception& e) {
       logFailure(e, *c.name);
       const std::string text = hasRow && !m_result.isNull(row, c.index)

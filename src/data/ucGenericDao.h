@@ -121,13 +121,29 @@ public:
   void Fill(TGenericEntity& obj, int row, ConversionLog log) const;
 
 private:
+  /// How a column's value reaches its property when the general conversion
+  /// (a Variant, then ConvertForProperty) would only hand it on: a text into a
+  /// text property, a number into a float or an integer property.
+  enum class Direct
+  {
+    None,
+    Text,
+    Float,
+    Integer,
+  };
   struct Column
   {
     const PropertyInfo* prop;
     const std::string* name; ///< the FieldName, for the log
     int index;
     plat::PgType type;
+    Direct direct;
   };
+  static Direct directOf(const PropertyInfo& prop, plat::PgType type);
+  /// Sets a value that is no NULL by its Direct path; false when that path does
+  /// not apply to it, for the general conversion to take it (and fail alike).
+  bool setDirect(const Column& c, TGenericEntity& obj, const char* text) const;
+
   const plat::PgResult& m_result;
   std::vector<Column> m_columns;
 };

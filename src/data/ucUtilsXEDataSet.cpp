@@ -12,6 +12,7 @@
 #include "platform/FieldValue.h"
 #include "platform/Iso8601.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -248,32 +249,40 @@ std::string UtilsXE::CdsToJson(plat::ClientDataSet& Cds,
                                bool pbRetornoPadrao)
 {
   plat::DisabledControls off(Cds);
-  std::string array;
+  // The array goes straight into the object that names it, and the text is
+  // reserved once its first records tell how long the rest will be: a large
+  // dataset is neither copied at the end nor moved at every doubling.
+  const bool named = !pbRetornoPadrao && !psProperty.empty();
+  std::string out;
   try {
-    jsondom::Writer w(array);
+    jsondom::Writer w(out);
+    if (named) {
+      w.beginObject();
+      w.key(psProperty);
+    }
     w.beginArray();
     if (Cds.Active()) {
+      const std::size_t head = out.size();
+      const std::size_t total = static_cast<std::size_t>(std::max(Cds.RecordCount(), 0));
+      std::size_t written = 0;
       for (Cds.First(); !Cds.Eof(); Cds.Next()) {
         writeRecord(w, Cds, Naming::AsDeclared, BcdAs::Number);
+        if (++written == 16 && total > 32) {
+          out.reserve(out.size() + (out.size() - head) / 16 * (total - 16) * 11 / 10 + 64);
+        }
       }
     }
     w.endArray();
+    if (named) {
+      w.endObject();
+    }
   } catch (const std::exception& e) {
     GravaLogErro(e.what());
     return {};
   }
   if (pbRetornoPadrao) {
-    return RetornaObjeto(array, "OBJ");
+    return RetornaObjeto(out, "OBJ");
   }
-  if (psProperty.empty()) {
-    return array;
-  }
-  std::string out;
-  jsondom::Writer w(out);
-  w.beginObject();
-  w.key(psProperty);
-  w.raw(array);
-  w.endObject();
   return out;
 }
 

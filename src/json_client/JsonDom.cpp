@@ -2,6 +2,7 @@
 
 #include "json_client/JsonNumbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -63,8 +64,24 @@ private:
       return &elements.back();
     }
     auto& members = static_cast<ObjectContainer&>(parent.get_ref<Object&>());
+    if (members.size() == members.capacity()) {
+      grow(members);
+    }
     members.emplace_back(std::move(m_key), std::move(value));
     return &members.back().second;
+  }
+
+  // A member's name is const, so the vector's own growth copies every member,
+  // values and all (a packet's whole first array when its second arrives): this
+  // copies the names only and moves the values.
+  static void grow(ObjectContainer& members)
+  {
+    ObjectContainer grown;
+    grown.reserve(members.empty() ? 4 : members.size() * 2);
+    for (auto& member : members) {
+      grown.emplace_back(member.first, std::move(member.second));
+    }
+    members.swap(grown);
   }
 
   bool open(Json::value_t type)
@@ -88,6 +105,292 @@ private:
   std::string m_key;
 };
 
+// Reads the common run of JSON texts (ASCII or well-formed UTF-8 strings with
+// the short escapes, integers of up to 18 digits, floats, the three literals) into a
+// Builder, giving it the very events the platform reader would. Anything else,
+// also a fault, makes read() false: the platform reader then reads the whole
+// text again and has the last word, so this reader only ever accepts what it
+// accepts, the same way. The platform reader keeps the text of each token for
+// its error messages, which makes it several times slower on long packets.
+class FastReader
+{
+public:
+  FastReader(std::string_view text, Builder& builder)
+    : m_p(text.data())
+    , m_end(text.data() + text.size())
+    , m_builder(builder)
+  {}
+
+  bool read()
+  {
+    space();
+    if (m_p != m_end && static_cast<unsigned char>(*m_p) == 0xEF) {
+      return false; // a byte order mark, which the platform reader skips
+    }
+    if (!value()) {
+      return false;
+    }
+    space();
+    return m_p == m_end;
+  }
+
+private:
+  void space()
+  {
+    while (m_p != m_end && (*m_p == ' ' || *m_p == '\t' || *m_p == '\n' || *m_p == '\r')) {
+      ++m_p;
+    }
+  }
+
+  bool literal(std::string_view word)
+  {
+    if (static_cast<std::size_t>(m_end - m_p) < word.size() ||
+        std::string_view(m_p, word.size()) != word) {
+      return false;
+    }
+    m_p += word.size();
+    return true;
+  }
+
+  bool value()
+  {
+    if (m_p == m_end) {
+      return false;
+    }
+    switch (*m_p) {
+      case '{':
+        return object();
+      case '[':
+        return array();
+      case '"': {
+        std::string s;
+        return string(s) && m_builder.string(s);
+      }
+      case 't':
+        return literal("true") && m_builder.boolean(true);
+      case 'f':
+        return literal("false") && m_builder.boolean(false);
+      case 'n':
+        return literal("null") && m_builder.null();
+      default:
+        return number();
+    }
+  }
+
+  bool object()
+  {
+    ++m_p;
+    return m_builder.start_object(0) && elements('}', [this] { return member(); }) &&
+           m_builder.end_object();
+  }
+
+  bool array()
+  {
+    ++m_p;
+    return m_builder.start_array(0) && elements(']', [this] { return value(); }) &&
+           m_builder.end_array();
+  }
+
+  /// The elements of an object or an array after its opening character, each
+  /// read by `element`, separated by commas, up to `close`.
+  template<typename Element>
+  bool elements(char close, Element element)
+  {
+    space();
+    if (m_p != m_end && *m_p == close) {
+      ++m_p;
+      return true;
+    }
+    for (;;) {
+      if (!element()) {
+        return false;
+      }
+      space();
+      if (m_p == m_end) {
+        return false;
+      }
+      if (*m_p == close) {
+        ++m_p;
+        return true;
+      }
+      if (*m_p != ',') {
+        return false;
+      }
+      ++m_p;
+      space();
+    }
+  }
+
+  bool member()
+  {
+    std::string key;
+    if (m_p == m_end || *m_p != '"' || !string(key) || !m_builder.key(key)) {
+      return false;
+    }
+    space();
+    if (m_p == m_end || *m_p != ':') {
+      return false;
+    }
+    ++m_p;
+    space();
+    return value();
+  }
+
+  /// A string from its opening quote; a \u escape is left to the platform reader.
+  bool string(std::string& out)
+  {
+    ++m_p;
+    const char* run = m_p; // start of the bytes that go out as they are
+    while (m_p != m_end) {
+      const auto c = static_cast<unsigned char>(*m_p);
+      if (c == '"') {
+        out.append(run, m_p);
+        ++m_p;
+        return true;
+      }
+      if (c == '\\') {
+        out.append(run, m_p);
+        if (++m_p == m_end) {
+          return false;
+        }
+        switch (*m_p) {
+          case '"':
+          case '\\':
+          case '/':
+            out += *m_p;
+            break;
+          case 'b':
+            out += '\b';
+            break;
+          case 'f':
+            out += '\f';
+            break;
+          case 'n':
+            out += '\n';
+            break;
+          case 'r':
+            out += '\r';
+            break;
+          case 't':
+            out += '\t';
+            break;
+          default:
+            return false;
+        }
+        run = ++m_p;
+      } else if (c < 0x20) {
+        return false;
+      } else if (c < 0x80) {
+        ++m_p;
+      } else if (!utf8()) {
+        return false;
+      }
+    }
+    return false;
+  }
+
+  /// One well-formed UTF-8 sequence (RFC 3629: no overlong forms, no surrogates,
+  /// nothing above U+10FFFF), as the platform reader checks them.
+  bool utf8()
+  {
+    const auto lead = static_cast<unsigned char>(*m_p);
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    int continuations = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      continuations = 1;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      continuations = 2;
+      low = lead == 0xE0 ? 0xA0 : 0x80;
+      high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      continuations = 3;
+      low = lead == 0xF0 ? 0x90 : 0x80;
+      high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+      return false;
+    }
+    if (m_end - m_p <= continuations) {
+      return false;
+    }
+    for (int i = 1; i <= continuations; ++i) {
+      const auto c = static_cast<unsigned char>(m_p[i]);
+      if (c < (i == 1 ? low : 0x80) || c > (i == 1 ? high : 0xBF)) {
+        return false;
+      }
+    }
+    m_p += continuations + 1;
+    return true;
+  }
+
+  /// A number as the platform reader types it: an integer of up to 18 digits
+  /// unsigned without a sign, signed with one; with a fraction or an exponent a
+  /// float, the double nearest to it (as strtod, which the platform reader
+  /// uses, gives it). Longer integers and floats beyond a double's range are
+  /// left to the platform reader.
+  bool number()
+  {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const char* start = m_p;
+    const bool negative = *m_p == '-';
+    const char* digits = m_p + (negative ? 1 : 0);
+    const char* p = digits;
+    std::uint64_t value = 0;
+    for (; p != m_end && isDigit(*p); ++p) {
+      value = value * 10 + static_cast<std::uint64_t>(*p - '0');
+    }
+    const auto count = p - digits;
+    if (count == 0 || (*digits == '0' && count > 1)) {
+      return false;
+    }
+    // Digits at least one after the point and in the exponent, as JSON asks.
+    const auto someDigits = [&] {
+      const char* first = p;
+      while (p != m_end && isDigit(*p)) {
+        ++p;
+      }
+      return p != first;
+    };
+    bool isFloat = false;
+    if (p != m_end && *p == '.') {
+      ++p;
+      if (!someDigits()) {
+        return false;
+      }
+      isFloat = true;
+    }
+    if (p != m_end && (*p == 'e' || *p == 'E')) {
+      ++p;
+      if (p != m_end && (*p == '+' || *p == '-')) {
+        ++p;
+      }
+      if (!someDigits()) {
+        return false;
+      }
+      isFloat = true;
+    }
+    if (!isFloat) {
+      if (count > 18) {
+        return false;
+      }
+      m_p = p;
+      return negative ? m_builder.number_integer(-static_cast<Json::number_integer_t>(value))
+                      : m_builder.number_unsigned(value);
+    }
+    double d = 0;
+    const auto read = std::from_chars(start, p, d);
+    if (read.ec != std::errc() || read.ptr != p) {
+      return false;
+    }
+    m_p = p;
+    return m_builder.number_float(d, std::string());
+  }
+
+  const char* m_p;
+  const char* m_end;
+  Builder& m_builder;
+};
+
 } // namespace
 
 std::optional<Json> parse(std::string_view text)
@@ -96,6 +399,12 @@ std::optional<Json> parse(std::string_view text)
     return std::nullopt;
   }
   try {
+    {
+      Builder builder;
+      if (FastReader(text, builder).read()) {
+        return std::move(builder.root);
+      }
+    }
     Builder builder;
     if (!Json::sax_parse(text.begin(), text.end(), &builder)) {
       return std::nullopt;

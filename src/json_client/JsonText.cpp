@@ -157,6 +157,11 @@ void collectFloats(const Json& value, std::vector<const Json*>& out)
 
 WrittenNumbers::WrittenNumbers(std::string_view text, const Json& value)
 {
+  std::vector<const Json*> floats;
+  collectFloats(value, floats);
+  if (floats.empty()) {
+    return; // nothing to keep: the text need not be read again
+  }
   FloatTexts collector;
   try {
     if (!Json::sax_parse(text.begin(), text.end(), &collector)) {
@@ -165,8 +170,6 @@ WrittenNumbers::WrittenNumbers(std::string_view text, const Json& value)
   } catch (const std::exception&) {
     return;
   }
-  std::vector<const Json*> floats;
-  collectFloats(value, floats);
   if (floats.size() != collector.texts.size()) {
     return; // not the value of this text: plain texts then
   }

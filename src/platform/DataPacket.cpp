@@ -3,6 +3,7 @@
 #include "platform/AsciiCase.h"
 #include "platform/Base64.h"
 #include "platform/DateTime.h"
+#include "platform/DecimalText.h"
 #include "platform/FieldValue.h"
 
 #include <algorithm>
@@ -317,8 +318,7 @@ void appendValue(std::string& out,
       return;
     case 3: {
       char buf[32];
-      const auto r = std::to_chars(buf, buf + sizeof buf, std::get<double>(value));
-      out.append(buf, r.ptr);
+      out.append(buf, writeShortest(buf, buf + sizeof buf, std::get<double>(value)));
       return;
     }
     case 4:
@@ -424,8 +424,9 @@ std::optional<double> packetDays(std::string_view text, FieldType type)
   }
 }
 
-Variant readValue(const FieldDef& def, std::string_view text)
+Variant readValue(const FieldDef& def, const char* value)
 {
+  const std::string_view text = value; // a whole attribute's text, to its NUL
   switch (storageOf(def.DataType)) {
     case FieldStorage::Text:
       return text.empty() ? Variant{} : Variant(std::string(text));
@@ -439,9 +440,11 @@ Variant readValue(const FieldDef& def, std::string_view text)
     }
     case FieldStorage::Float: {
       double v = 0;
-      const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-      if (r.ec != std::errc() || r.ptr != text.data() + text.size()) {
-        throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+      if (!parsePlainDecimal(value, v)) {
+        const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+        if (r.ec != std::errc() || r.ptr != text.data() + text.size()) {
+          throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+        }
       }
       if (def.DataType == FieldType::Currency || def.DataType == FieldType::Single) {
         return toFieldStorage(def.DataType, Variant(v), def.Name);

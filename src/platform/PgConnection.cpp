@@ -4,6 +4,7 @@
 #include "platform/Exception.h"
 
 #include <libpq-fe.h>
+#include <unordered_map>
 
 namespace plat {
 namespace {
@@ -57,6 +58,8 @@ struct PgConnection::Session
 {
   PGconn* conn = nullptr;
   std::function<void(const PgNotice&)> noticeHandler;
+  /// The statements prepared in this session, by their text: their names.
+  std::unordered_map<std::string, std::string> prepared;
 
   ~Session() { PQfinish(conn); }
 
@@ -201,27 +204,12 @@ std::string PgConnection::serverEncoding() const
   return v ? v : "";
 }
 
-PgResult PgConnection::run(const std::string& sql, const PgParams* params)
+namespace {
+
+// The result of a statement, or its failure raised as EDatabaseError (a COPY that
+// started is ended first, so the session stays usable).
+PgResult checked(PGconn* conn, PGresult* raw)
 {
-  PGconn* conn = session().conn;
-  PGresult* raw = nullptr;
-  if (params) {
-    std::vector<const char*> values;
-    values.reserve(params->size());
-    for (const auto& p : *params) {
-      values.push_back(p ? p->c_str() : nullptr);
-    }
-    raw = PQexecParams(conn,
-                       sql.c_str(),
-                       static_cast<int>(values.size()),
-                       nullptr,
-                       values.data(),
-                       nullptr,
-                       nullptr,
-                       0);
-  } else {
-    raw = PQexec(conn, sql.c_str());
-  }
   PgResult result(raw);
 
   const auto status = raw ? PQresultStatus(raw) : PGRES_FATAL_ERROR;
@@ -253,6 +241,38 @@ PgResult PgConnection::run(const std::string& sql, const PgParams* params)
   throw EDatabaseError(message, raw ? field(raw, PG_DIAG_SQLSTATE) : "", failure);
 }
 
+} // namespace
+
+PgResult PgConnection::run(const std::string& sql, const PgParams* params, bool prepared)
+{
+  Session& s = session();
+  PGconn* conn = s.conn;
+  if (!params) {
+    return checked(conn, PQexec(conn, sql.c_str()));
+  }
+  std::vector<const char*> values;
+  values.reserve(params->size());
+  for (const auto& p : *params) {
+    values.push_back(p ? p->c_str() : nullptr);
+  }
+  const int count = static_cast<int>(values.size());
+  if (!prepared) {
+    return checked(
+      conn, PQexecParams(conn, sql.c_str(), count, nullptr, values.data(), nullptr, nullptr, 0));
+  }
+  auto statement = s.prepared.find(sql);
+  if (statement == s.prepared.end()) {
+    // Named apart from any statement the program prepares by hand; kept only
+    // once the server took it, so a failed preparation is tried again.
+    const std::string name = "brantix_stmt_" + std::to_string(s.prepared.size() + 1);
+    checked(conn, PQprepare(conn, name.c_str(), sql.c_str(), count, nullptr));
+    statement = s.prepared.emplace(sql, name).first;
+  }
+  return checked(
+    conn,
+    PQexecPrepared(conn, statement->second.c_str(), count, values.data(), nullptr, nullptr, 0));
+}
+
 PgResult PgConnection::exec(const std::string& sql)
 {
   return run(sql, nullptr);
@@ -261,6 +281,11 @@ PgResult PgConnection::exec(const std::string& sql)
 PgResult PgConnection::exec(const std::string& sql, const PgParams& params)
 {
   return run(sql, &params);
+}
+
+PgResult PgConnection::execPrepared(const std::string& sql, const PgParams& params)
+{
+  return run(sql, &params, true);
 }
 
 std::int64_t PgConnection::execCommand(const std::string& sql)

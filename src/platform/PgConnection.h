@@ -92,7 +92,14 @@ public:
   PgResult exec(const std::string& sql);
   /// Runs one statement with $1, $2... bound to `params`.
   PgResult exec(const std::string& sql, const PgParams& params);
-  /// The same, returning the number of rows affected.
+  /// Runs one statement with $1, $2... bound to `params`, prepared once in this
+  /// session: the first call with a text prepares it, later calls with the same
+  /// text only execute it, so the server parses and plans it once. For a
+  /// statement that runs again and again on a long session; a statement whose
+  /// text changes from call to call belongs in exec (each text stays prepared
+  /// until the session ends).
+  PgResult execPrepared(const std::string& sql, const PgParams& params);
+  /// The same as exec, returning the number of rows affected.
   std::int64_t execCommand(const std::string& sql);
   std::int64_t execCommand(const std::string& sql, const PgParams& params);
 
@@ -125,7 +132,7 @@ public:
 
 private:
   struct Session;
-  PgResult run(const std::string& sql, const PgParams* params);
+  PgResult run(const std::string& sql, const PgParams* params, bool prepared = false);
   Session& session() const;
 
   std::unique_ptr<Session> m_session;

@@ -1,5 +1,6 @@
 #include "platform/PgResult.h"
 
+#include "platform/DecimalText.h"
 #include "platform/EDatabaseError.h"
 #include "platform/Exception.h"
 
@@ -86,6 +87,21 @@ bool parseWhole(std::string_view s, T& out)
   const auto* end = s.data() + s.size();
   const auto [ptr, ec] = std::from_chars(s.data(), end, out);
   return ec == std::errc() && ptr == end && !s.empty();
+}
+
+// The range checks are inlined where every value is read; their messages are
+// built out of line, so a read pays two comparisons each.
+[[noreturn]] [[gnu::noinline]] void outOfRange(const char* what, int index, int count)
+{
+  throw std::out_of_range(std::string(what) + " " + std::to_string(index) + " out of range (" +
+                          std::to_string(count) + " " + what + "s)");
+}
+
+inline void checkColumn(int column, int count)
+{
+  if (column < 0 || column >= count) {
+    outOfRange("column", column, count);
+  }
 }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b)
@@ -238,6 +254,12 @@ private:
 
 } // namespace
 
+PgResult::PgResult(pg_result* result) noexcept
+  : m_result(result)
+  , m_rows(result ? PQntuples(result) : 0)
+  , m_columns(result ? PQnfields(result) : 0)
+{}
+
 PgResult::~PgResult()
 {
   PQclear(m_result);
@@ -245,8 +267,12 @@ PgResult::~PgResult()
 
 PgResult::PgResult(PgResult&& other) noexcept
   : m_result(other.m_result)
+  , m_rows(other.m_rows)
+  , m_columns(other.m_columns)
 {
   other.m_result = nullptr;
+  other.m_rows = 0;
+  other.m_columns = 0;
 }
 
 PgResult& PgResult::operator=(PgResult&& other) noexcept
@@ -254,19 +280,13 @@ PgResult& PgResult::operator=(PgResult&& other) noexcept
   if (this != &other) {
     PQclear(m_result);
     m_result = other.m_result;
+    m_rows = other.m_rows;
+    m_columns = other.m_columns;
     other.m_result = nullptr;
+    other.m_rows = 0;
+    other.m_columns = 0;
   }
   return *this;
-}
-
-int PgResult::rowCount() const noexcept
-{
-  return m_result ? PQntuples(m_result) : 0;
-}
-
-int PgResult::columnCount() const noexcept
-{
-  return m_result ? PQnfields(m_result) : 0;
 }
 
 std::int64_t PgResult::rowsAffected() const noexcept
@@ -282,10 +302,7 @@ std::string PgResult::commandTag() const
 
 const char* PgResult::columnName(int column) const
 {
-  if (column < 0 || column >= columnCount()) {
-    throw std::out_of_range("column " + std::to_string(column) + " out of range (" +
-                            std::to_string(columnCount()) + " columns)");
-  }
+  checkColumn(column, columnCount());
   return PQfname(m_result, column);
 }
 
@@ -346,24 +363,25 @@ int PgResult::columnIndex(std::string_view name) const
   return index;
 }
 
-const char* PgResult::value(int row, int column) const
+const char* PgResult::text(int row, int column) const
 {
-  columnName(column); // range check
+  checkColumn(column, columnCount());
   if (row < 0 || row >= rowCount()) {
-    throw std::out_of_range("row " + std::to_string(row) + " out of range (" +
-                            std::to_string(rowCount()) + " rows)");
+    outOfRange("row", row, rowCount());
   }
-  return PQgetisnull(m_result, row, column) ? nullptr : PQgetvalue(m_result, row, column);
+  // A NULL reads as "" too: only an empty text asks whether it is one.
+  const char* v = PQgetvalue(m_result, row, column);
+  return *v == '\0' && PQgetisnull(m_result, row, column) ? nullptr : v;
 }
 
 bool PgResult::isNull(int row, int column) const
 {
-  return value(row, column) == nullptr;
+  return text(row, column) == nullptr;
 }
 
 std::string PgResult::asText(int row, int column) const
 {
-  const char* v = value(row, column);
+  const char* v = text(row, column);
   return v ? v : "";
 }
 
@@ -375,20 +393,23 @@ namespace {
                       "' is not a valid " + what);
 }
 
-// An integer text, or a numeric/floating value without fraction.
+// An integer text, or a numeric/floating value without fraction. The column's
+// name and type are looked up only when the text is no plain integer: a reader
+// of many values pays for them only then.
 template<typename T>
-T readInteger(const char* field, PgType type, std::string_view text, const char* what)
+T readInteger(const PgResult& result, int column, std::string_view text, const char* what)
 {
   const auto s = trimmed(text);
   std::int64_t whole = 0;
   if (parseWhole(s, whole)) {
     if constexpr (sizeof(T) < sizeof(std::int64_t)) {
       if (whole < std::numeric_limits<T>::min() || whole > std::numeric_limits<T>::max()) {
-        cannotConvert(field, text, what);
+        cannotConvert(result.columnName(column), text, what);
       }
     }
     return static_cast<T>(whole);
   }
+  const PgType type = result.columnType(column);
   if (type == PgType::Numeric || type == PgType::Float4 || type == PgType::Float8) {
     double d = 0;
     // 2^63 itself is out of range; every double below it converts exactly.
@@ -398,35 +419,38 @@ T readInteger(const char* field, PgType type, std::string_view text, const char*
       return static_cast<T>(d);
     }
   }
-  cannotConvert(field, text, what);
+  cannotConvert(result.columnName(column), text, what);
 }
 
 } // namespace
 
 std::int32_t PgResult::asInt32(int row, int column) const
 {
-  const char* v = value(row, column);
-  return v ? readInteger<std::int32_t>(
-               columnName(column), columnType(column), v, "32-bit integer value")
-           : 0;
+  const char* v = text(row, column);
+  return v ? readInteger<std::int32_t>(*this, column, v, "32-bit integer value") : 0;
 }
 
 std::int64_t PgResult::asInt64(int row, int column) const
 {
-  const char* v = value(row, column);
-  return v ? readInteger<std::int64_t>(
-               columnName(column), columnType(column), v, "64-bit integer value")
-           : 0;
+  const char* v = text(row, column);
+  return v ? toInt64(column, v) : 0;
+}
+
+std::int64_t PgResult::toInt64(int column, const char* v) const
+{
+  return readInteger<std::int64_t>(*this, column, v, "64-bit integer value");
 }
 
 double PgResult::asDouble(int row, int column) const
 {
-  const char* v = value(row, column);
-  if (!v) {
-    return 0.0;
-  }
+  const char* v = text(row, column);
+  return v ? toDouble(column, v) : 0.0;
+}
+
+double PgResult::toDouble(int column, const char* v) const
+{
   double d = 0;
-  if (!parseWhole(trimmed(v), d)) {
+  if (!parsePlainDecimal(v, d) && !parseWhole(trimmed(v), d)) {
     cannotConvert(columnName(column), v, "floating point value");
   }
   return d;
@@ -434,10 +458,12 @@ double PgResult::asDouble(int row, int column) const
 
 bool PgResult::asBool(int row, int column) const
 {
-  const char* v = value(row, column);
-  if (!v) {
-    return false;
-  }
+  const char* v = text(row, column);
+  return v ? toBool(column, v) : false;
+}
+
+bool PgResult::toBool(int column, const char* v) const
+{
   const auto s = trimmed(v);
   if (s == "t" || s == "1" || equalsIgnoringCase(s, "true")) {
     return true;
@@ -458,18 +484,18 @@ struct Days
   double fraction = 0; // time of day
 };
 
-Days toDays(const char* field, std::string_view text)
+Days toDays(const PgResult& result, int column, std::string_view text)
 {
   IsoMoment m;
   if (!IsoParser(trimmed(text)).parse(m)) {
-    cannotConvert(field, text, "date or time");
+    cannotConvert(result.columnName(column), text, "date or time");
   }
   Days d;
   if (m.hasDate) {
     try {
       d.day = encodeDateTime({ m.year, m.month, m.day, 0, 0, 0, 0 });
     } catch (const EConvertError&) {
-      cannotConvert(field, text, "date");
+      cannotConvert(result.columnName(column), text, "date");
     }
   }
   if (m.hasDate && m.ms >= kMsPerDay) { // rounded up to the next midnight
@@ -484,29 +510,41 @@ Days toDays(const char* field, std::string_view text)
 
 TDateTime PgResult::asDateTime(int row, int column) const
 {
-  const char* v = value(row, column);
-  if (!v) {
-    return {};
-  }
-  const Days d = toDays(columnName(column), v);
+  const char* v = text(row, column);
+  return v ? toDateTime(column, v) : TDateTime{};
+}
+
+TDateTime PgResult::toDateTime(int column, const char* v) const
+{
+  const Days d = toDays(*this, column, v);
   return { d.day < 0 ? d.day - d.fraction : d.day + d.fraction };
 }
 
 TDate PgResult::asDate(int row, int column) const
 {
-  const char* v = value(row, column);
-  return v ? TDate{ toDays(columnName(column), v).day } : TDate{};
+  const char* v = text(row, column);
+  return v ? toDate(column, v) : TDate{};
+}
+
+TDate PgResult::toDate(int column, const char* v) const
+{
+  return TDate{ toDays(*this, column, v).day };
 }
 
 TTime PgResult::asTime(int row, int column) const
 {
-  const char* v = value(row, column);
-  return v ? TTime{ toDays(columnName(column), v).fraction } : TTime{};
+  const char* v = text(row, column);
+  return v ? toTime(column, v) : TTime{};
+}
+
+TTime PgResult::toTime(int column, const char* v) const
+{
+  return TTime{ toDays(*this, column, v).fraction };
 }
 
 std::vector<std::uint8_t> PgResult::asBytes(int row, int column) const
 {
-  const char* v = value(row, column);
+  const char* v = text(row, column);
   if (!v) {
     return {};
   }

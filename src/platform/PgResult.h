@@ -54,17 +54,15 @@ public:
   /// An empty result: no rows, no columns.
   PgResult() = default;
   /// Takes ownership of a libpq result.
-  explicit PgResult(pg_result* result) noexcept
-    : m_result(result)
-  {}
+  explicit PgResult(pg_result* result) noexcept;
   ~PgResult();
   PgResult(PgResult&& other) noexcept;
   PgResult& operator=(PgResult&& other) noexcept;
   PgResult(const PgResult&) = delete;
   PgResult& operator=(const PgResult&) = delete;
 
-  int rowCount() const noexcept;
-  int columnCount() const noexcept;
+  int rowCount() const noexcept { return m_rows; }
+  int columnCount() const noexcept { return m_columns; }
 
   /// Rows inserted, updated, deleted, selected... as the command tag counts
   /// them; 0 for statements that count nothing (DDL, SET, BEGIN).
@@ -144,11 +142,25 @@ public:
     return asBytes(row, columnIndex(name));
   }
 
-private:
-  /// The value's text after range checks; nullptr for NULL.
-  const char* value(int row, int column) const;
+  /// The server's text of the value after the range checks, not copied (it lives
+  /// as long as the result); nullptr for NULL. With the conversions below, a
+  /// reader of many values fetches each text once.
+  const char* text(int row, int column) const;
 
+  /// The typed reads above of a value's text fetched with `text` (not NULL);
+  /// `column` names the field when the text does not convert.
+  std::int64_t toInt64(int column, const char* text) const;
+  double toDouble(int column, const char* text) const;
+  bool toBool(int column, const char* text) const;
+  TDateTime toDateTime(int column, const char* text) const;
+  TDate toDate(int column, const char* text) const;
+  TTime toTime(int column, const char* text) const;
+
+private:
   pg_result* m_result = nullptr;
+  // A result never changes: its size is read once, not at every value's range check.
+  int m_rows = 0;
+  int m_columns = 0;
 };
 
 } // namespace plat

@@ -398,6 +398,11 @@ std::string FormatHora(double days)
 
 std::string Trim(std::string_view text)
 {
+  return std::string(TrimView(text));
+}
+
+std::string_view TrimView(std::string_view text)
+{
   std::size_t b = 0;
   std::size_t e = text.size();
   while (b < e && static_cast<unsigned char>(text[b]) <= ' ') {
@@ -406,7 +411,7 @@ std::string Trim(std::string_view text)
   while (e > b && static_cast<unsigned char>(text[e - 1]) <= ' ') {
     --e;
   }
-  return std::string(text.substr(b, e - b));
+  return text.substr(b, e - b);
 }
 
 std::optional<std::int64_t> TryStrToInt64(std::string_view text)

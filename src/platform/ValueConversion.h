@@ -60,5 +60,7 @@ std::string DateToStr(double days);
 /// Removes the characters up to and including the blank (control characters
 /// and blanks) at both ends.
 std::string Trim(std::string_view text);
+/// The same part of `text`, not copied.
+std::string_view TrimView(std::string_view text);
 
 } // namespace plat

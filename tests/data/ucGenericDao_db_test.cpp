@@ -9,6 +9,7 @@
 #include "platform/EDatabaseError.h"
 #include "platform/Exception.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -252,6 +253,41 @@ TEST_F(GenericDaoDb, RowConversionLogsRetriesAsTextAndRaisesTheSecondFailure)
   dao.atualizaObj("select mvx_ds_referencia from movipag_pista where false", alvo);
   EXPECT_EQ(alvo.mvx_ds_referencia(), "");
   EXPECT_EQ(alvo.mvx_js_dados(), "fica");
+}
+
+// Texts, numbers and integers go straight into properties of their kind; the
+// rest, and what does not fit, takes the general conversion: both give what
+// the general conversion gives.
+TEST_F(GenericDaoDb, EachColumnTypeIntoEachPropertyKind)
+{
+  TGenericDAO<TTesteTipos> dao(conn, false);
+  const auto t = dao.ReadObject(
+    "select E' \\tA  B\\n' as tst_ds_nome, null::text as tst_ds_senha, 'x'::char(4) as tst_ds_fixo,"
+    " 7::int2 as tst_cd_parte, null::int4 as tst_cd_fk_antes, 2.5::numeric as tst_cd_fk_depois,"
+    " 9000000000::int8 as tst_cd_grande, 1.23456::numeric(18,5) as tst_vl_moeda,"
+    " '-0'::float8 as tst_vl_livre, 12345678901234567::numeric as tst_vl_estendido,"
+    " ' 1.5 '::text as tst_vl_truncado, 3::int4 as tst_ds_livre",
+    false);
+  EXPECT_EQ(t->tst_ds_nome(), "A  B");
+  EXPECT_EQ(t->tst_ds_senha(), "");
+  EXPECT_EQ(t->tst_ds_fixo(), "x");
+  EXPECT_EQ(t->tst_cd_parte(), 7);
+  EXPECT_EQ(t->tst_cd_fk_antes(), 0);
+  EXPECT_EQ(t->tst_cd_fk_depois(), 2); // a numeric into an integer: halves to even
+  EXPECT_EQ(t->tst_cd_grande(), 9000000000LL);
+  EXPECT_DOUBLE_EQ(t->tst_vl_moeda(), 1.2346); // currency keeps four decimals
+  EXPECT_EQ(t->tst_vl_livre(), 0.0);
+  EXPECT_TRUE(std::signbit(t->tst_vl_livre()));
+  EXPECT_EQ(t->tst_vl_estendido(), 12345678901234567.0);
+  EXPECT_EQ(t->tst_vl_truncado(), 1.5); // a text into a float property
+  EXPECT_EQ(t->tst_ds_livre(), "");     // a property without a column takes nothing
+
+  // An integer that leaves 32 bits is logged, tried as text and raised.
+  EXPECT_THROW(dao.ReadObject("select 9000000000::int8 as tst_cd_parte", false),
+               plat::EConvertError);
+  EXPECT_TRUE(log.hasLine("ERRO->EVariantOverflowError - ConversaoField: tst_cd_parte Erro: "
+                          "Overflow while converting variant of type (Int64) into type (Integer)"))
+    << log.text();
 }
 
 TEST_F(GenericDaoDb, ReadReferenceAndPlainSqlRunners)

@@ -89,6 +89,53 @@ TEST_F(PgConnectionTest, BindsParametersAsValues)
   EXPECT_EQ(conn.exec("SELECT 1; SELECT 2").asInt32(0, 0), 2);
 }
 
+TEST_F(PgConnectionTest, PreparesAStatementOncePerSession)
+{
+  const auto prepared = [&] { return scalar("SELECT count(*) FROM pg_prepared_statements"); };
+  const std::string sql = "SELECT $1::int * 2 AS dobro, $2::text AS texto";
+  for (int i = 1; i <= 3; ++i) {
+    const auto r = conn.execPrepared(sql, { std::to_string(i), std::nullopt });
+    EXPECT_EQ(r.asInt32(0, "dobro"), 2 * i);
+    EXPECT_TRUE(r.isNull(0, "texto"));
+  }
+  EXPECT_EQ(prepared(), "1");
+
+  // One prepared in a transaction that rolls back stays prepared: the server
+  // does not undo a preparation.
+  conn.begin();
+  EXPECT_EQ(conn.execPrepared("SELECT $1::text", { "a" }).asText(0, 0), "a");
+  conn.rollback();
+  EXPECT_EQ(conn.execPrepared("SELECT $1::text", { "b" }).asText(0, 0), "b");
+  EXPECT_EQ(prepared(), "2");
+
+  // A text the server refuses raises as exec does and is not kept: once the
+  // table exists, the same text prepares and runs.
+  const std::string later = "SELECT count(*) FROM later WHERE id > $1";
+  try {
+    conn.execPrepared(later, { "0" });
+    FAIL() << "prepared a statement over a missing table";
+  } catch (const EDatabaseError& e) {
+    EXPECT_EQ(e.sqlState(), "42P01");
+    EXPECT_FALSE(e.isConnectionFailure());
+  }
+  EXPECT_EQ(prepared(), "2");
+  conn.execCommand("CREATE TABLE later (id int)");
+  conn.execCommand("INSERT INTO later VALUES (1), (2)");
+  EXPECT_EQ(conn.execPrepared(later, { "1" }).asInt32(0, 0), 1);
+  EXPECT_EQ(prepared(), "3");
+
+  // An execution error leaves the statement prepared and the session usable.
+  const std::string divide = "SELECT 10 / $1::int";
+  EXPECT_THROW(conn.execPrepared(divide, { "0" }), EDatabaseError);
+  EXPECT_EQ(conn.execPrepared(divide, { "5" }).asInt32(0, 0), 2);
+  EXPECT_EQ(prepared(), "4");
+
+  // A new session prepares its own.
+  PgConnection other = PgConnection::connect(options());
+  EXPECT_EQ(other.execPrepared(sql, { "4", "x" }).asInt32(0, 0), 8);
+  EXPECT_EQ(other.exec("SELECT count(*) FROM pg_prepared_statements").asText(0, 0), "1");
+}
+
 TEST_F(PgConnectionTest, StatementErrorsCarryTheServersMessageAndState)
 {
   struct Case

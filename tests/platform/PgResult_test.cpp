@@ -4,6 +4,8 @@
 #include "support/PgTestDatabase.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -39,6 +41,56 @@ std::unique_ptr<testsupport::PgTestDatabase> PgResultTest::s_db;
 double days(int y, int m, int d, int h = 0, int n = 0, int s = 0, int ms = 0)
 {
   return encodeDateTime(DateTimeParts{ y, m, d, h, n, s, ms });
+}
+
+// A numeric or float text reads as the double nearest to it, whichever way the
+// reader takes (the short path for plain decimals of up to 15 digits, the full
+// one for the rest): the same bits as strtod gives.
+TEST_F(PgResultTest, DecimalTextsReadAsTheNearestDouble)
+{
+  struct Case
+  {
+    const char* text;
+    const char* type;
+  };
+  const Case cases[] = {
+    { "0", "numeric" },
+    { "-0", "float8" },
+    { "-0.0000", "numeric(18,4)" },
+    { "1234.5", "numeric(18,4)" },
+    { "0.1", "numeric" },
+    { "-0.3", "float8" },
+    { "123456789012345", "numeric" },
+    { "12345678901234.5", "numeric" },
+    { "0.000000000000001", "numeric" },
+    { "999999999999999", "numeric" },
+    { "1234567890123456", "numeric" },
+    { "0.1234567890123456789", "numeric" },
+    { "9007199254740993", "numeric" },
+    { "-9007199254740993.5", "numeric" },
+    { "17976931348623157000000000000000", "numeric" },
+    { "1e300", "float8" },
+    { "2.5e-308", "float8" },
+    { "NaN", "numeric" },
+    { "Infinity", "float8" },
+    { "-Infinity", "float8" },
+  };
+  std::string sql = "SELECT ";
+  for (const Case& c : cases) {
+    sql += std::string(&c == cases ? "" : ", ") + "'" + c.text + "'::" + c.type;
+  }
+  const auto r = conn.exec(sql);
+  for (int i = 0; i < r.columnCount(); ++i) {
+    SCOPED_TRACE(cases[i].text);
+    const std::string written = r.asText(0, i);
+    const double expected = std::strtod(written.c_str(), nullptr);
+    const double got = r.asDouble(0, i);
+    if (std::isnan(expected)) {
+      EXPECT_TRUE(std::isnan(got));
+    } else {
+      EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << written << ": " << got;
+    }
+  }
 }
 
 TEST_F(PgResultTest, ReadsEveryTypeByIndexAndName)
