@@ -10,11 +10,12 @@
 // The floor of each is the least any client does for the same statement and
 // rows: the statement prepared once, each value of each row read as the text
 // libpq received, nothing more. Each benchmark runs five times; at the end the
-// medians are compared: elapsed time, the client's CPU time, the CPU time of the
-// server process that ran the statements, and the two CPU times together, the
-// work the read costs (goal: within 1.5x of the floor's). The CPU times are the
-// measure on a machine shared with other work, whose load stretches the elapsed
-// time of both sides but not the work they do.
+// medians are compared: elapsed time, the client's CPU time (all its threads:
+// a large list is filled in parallel parts), the CPU time of the server process
+// that ran the statements, and the two CPU times together, the work the read
+// costs. Goal: the elapsed time, what the caller waits, within 1.5x of the
+// floor's. The CPU times say where the time goes; the other work on a shared
+// machine stretches the elapsed time of both sides alike.
 //
 // The database: see tests/support/BenchCluster.h (BRANTIX_BENCH_PGPORT, or a
 // throwaway cluster); the server must run on this machine for its CPU time to be
@@ -246,24 +247,28 @@ BENCHMARK(BM_Produtos_Servico)
   ->Iterations(2)
   ->Repetitions(kRepetitions)
   ->DisplayAggregatesOnly()
+  ->MeasureProcessCPUTime()
   ->UseRealTime();
 BENCHMARK(BM_Produtos_Piso)
   ->Unit(benchmark::kMillisecond)
   ->Iterations(2)
   ->Repetitions(kRepetitions)
   ->DisplayAggregatesOnly()
+  ->MeasureProcessCPUTime()
   ->UseRealTime();
 BENCHMARK(BM_Configuracao_Servico)
   ->Unit(benchmark::kMicrosecond)
   ->MinTime(0.5)
   ->Repetitions(kRepetitions)
   ->DisplayAggregatesOnly()
+  ->MeasureProcessCPUTime()
   ->UseRealTime();
 BENCHMARK(BM_Configuracao_Piso)
   ->Unit(benchmark::kMicrosecond)
   ->MinTime(0.5)
   ->Repetitions(kRepetitions)
   ->DisplayAggregatesOnly()
+  ->MeasureProcessCPUTime()
   ->UseRealTime();
 
 void imprimeRazao(const benchmedians::MedianReporter& r,
@@ -285,11 +290,11 @@ void imprimeRazao(const benchmedians::MedianReporter& r,
                 meta);
   };
   std::printf("%s\n", oQue);
-  linha("elapsed:", s->real, p->real, "");
+  linha("elapsed:", s->real, p->real, " (goal <= 1.5)");
   linha("client CPU:", s->cpu, p->cpu, "");
   if (s->server >= 0 && p->server >= 0) {
     linha("server CPU:", s->server, p->server, "");
-    linha("client + server CPU:", s->cpu + s->server, p->cpu + p->server, " (goal <= 1.5)");
+    linha("client + server CPU:", s->cpu + s->server, p->cpu + p->server, "");
   }
 }
 

@@ -4,8 +4,12 @@
 #include "foundation/ucGlobal.h"
 #include "platform/Base64.h"
 
+#include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
+#include <system_error>
+#include <thread>
 
 namespace data {
 
@@ -555,12 +559,18 @@ bool RowReader::setDirect(const Column& c, TGenericEntity& obj, const char* text
   return false;
 }
 
-void RowReader::Fill(TGenericEntity& obj, int row, ConversionLog log) const
+void RowReader::Fill(TGenericEntity& obj, int row, ConversionLog log, HeldLines* held) const
 {
   const auto logFailure = [&](const std::exception& e, const std::string& column) {
-    if (log == ConversionLog::Log) {
-      GravaLogErro(std::string(plat::exceptionClassName(e)) + " - ConversaoField: " + column +
-                   " Erro: " + e.what());
+    if (log == ConversionLog::Silent) {
+      return;
+    }
+    std::string line = std::string(plat::exceptionClassName(e)) + " - ConversaoField: " + column +
+                       " Erro: " + e.what();
+    if (held != nullptr) {
+      held->push_back(std::move(line));
+    } else {
+      GravaLogErro(line);
     }
   };
   const bool hasRow = row >= 0 && row < m_result.rowCount();
@@ -588,6 +598,69 @@ void RowReader::Fill(TGenericEntity& obj, int row, ConversionLog log) const
         logFailure(again, *c.name);
         throw;
       }
+    }
+  }
+}
+
+namespace {
+
+// Rows below this are read on the caller's thread alone: a helper thread costs
+// more than it saves. Four parts at most leave the station's other programs
+// their share of the machine.
+constexpr int kRowsPerPart = 8192;
+constexpr unsigned kMaxParts = 4;
+
+int partsFor(int rows)
+{
+  const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
+  return static_cast<int>(
+    std::min({ static_cast<unsigned>(std::max(1, rows / kRowsPerPart)), cores, kMaxParts }));
+}
+
+} // namespace
+
+void ReadRows(int rows, const std::function<void(int row, HeldLines* held)>& readRow)
+{
+  const int parts = partsFor(rows);
+  if (parts == 1) {
+    for (int row = 0; row < rows; ++row) {
+      readRow(row, nullptr);
+    }
+    return;
+  }
+  struct Part
+  {
+    HeldLines lines;
+    std::exception_ptr failure;
+  };
+  std::vector<Part> done(static_cast<std::size_t>(parts));
+  const auto readPart = [&](int part) noexcept {
+    Part& p = done[static_cast<std::size_t>(part)];
+    try {
+      for (int row = rows * part / parts; row < rows * (part + 1) / parts; ++row) {
+        readRow(row, &p.lines);
+      }
+    } catch (...) {
+      p.failure = std::current_exception();
+    }
+  };
+  {
+    std::vector<std::jthread> helpers;
+    for (int part = 1; part < parts; ++part) {
+      try {
+        helpers.emplace_back(readPart, part);
+      } catch (const std::system_error&) {
+        readPart(part); // no thread to be had: this one reads it
+      }
+    }
+    readPart(0);
+  } // the helpers are joined here
+  for (Part& p : done) {
+    for (const std::string& line : p.lines) {
+      GravaLogErro(line);
+    }
+    if (p.failure) {
+      std::rethrow_exception(p.failure);
     }
   }
 }

@@ -53,6 +53,19 @@ enum class ConversionLog
   Silent,
 };
 
+/// Log lines of a row read, held back to be logged in row order.
+using HeldLines = std::vector<std::string>;
+
+/// Calls readRow(row, held) for each row of [0, rows), where readRow fills the
+/// object of its row and adds its log lines to `held` when that is given. A
+/// large read is cut into consecutive parts that run side by side on helper
+/// threads (readRow must then be safe for distinct rows at once): filling tens
+/// of thousands of objects takes longer than the server took to send their
+/// rows. Its log lines are logged afterwards part by part, and the first
+/// failure in row order is raised without the lines of the rows after it: the
+/// log and the outcome of reading the rows one after another.
+void ReadRows(int rows, const std::function<void(int row, HeldLines* held)>& readRow);
+
 /// The SQL literal of one property value, followed by "," when `comma`:
 /// null for a zero date and an empty text; " null" for an integer 0 when
 /// `foreignKey` or `zeroAsNull`; dates 'dd/mm/yyyy hh:nn:ss', times
@@ -118,7 +131,9 @@ public:
   /// not fit its property is logged ("<class> - ConversaoField: <col> Erro:
   /// <message>" through GravaLogErro, unless Silent) and given as its trimmed
   /// text instead; a failure of that is logged the same way and raised.
-  void Fill(TGenericEntity& obj, int row, ConversionLog log) const;
+  /// When `held` is given, the log lines are added to it instead, for the
+  /// caller to log later.
+  void Fill(TGenericEntity& obj, int row, ConversionLog log, HeldLines* held = nullptr) const;
 
 private:
   /// How a column's value reaches its property when the general conversion
@@ -264,14 +279,13 @@ public:
   {
     const plat::PgResult r =
       executaNativa(ConverteClasse ? UtilsSQL::ConverteClasseToSQL(pConsulta) : pConsulta);
-    std::vector<std::unique_ptr<T>> list;
-    list.reserve(static_cast<std::size_t>(r.rowCount()));
+    std::vector<std::unique_ptr<T>> list(static_cast<std::size_t>(r.rowCount()));
     const data::RowReader reader(T::ClassInfo(), r);
-    for (int row = 0; row < r.rowCount(); ++row) {
+    data::ReadRows(r.rowCount(), [&](int row, data::HeldLines* held) {
       auto obj = CreateInstance();
-      reader.Fill(*obj, row, data::ConversionLog::Log);
-      list.push_back(std::move(obj));
-    }
+      reader.Fill(*obj, row, data::ConversionLog::Log, held);
+      list[static_cast<std::size_t>(row)] = std::move(obj);
+    });
     return list;
   }
 

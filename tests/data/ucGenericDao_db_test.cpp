@@ -255,6 +255,50 @@ TEST_F(GenericDaoDb, RowConversionLogsRetriesAsTextAndRaisesTheSecondFailure)
   EXPECT_EQ(alvo.mvx_js_dados(), "fica");
 }
 
+// A list large enough to be filled in parallel parts gives what reading its rows
+// one after another gives: the objects in row order, and on a failure the
+// failure of the earliest row, with the log lines of the rows before it only,
+// in row order.
+TEST_F(GenericDaoDb, ALargeListReadsAsOneRowAfterAnother)
+{
+  TGenericDAO<TMovipagPista> dao(conn, false);
+  constexpr int kRows = 40000;
+  const auto lista = dao.readList("select g as mvx_cd_movipag_pista, 'R' || g as mvx_ds_referencia "
+                                  "from generate_series(1, " +
+                                    std::to_string(kRows) + ") g",
+                                  false);
+  ASSERT_EQ(lista.size(), static_cast<std::size_t>(kRows));
+  for (int i = 0; i < kRows; ++i) {
+    ASSERT_EQ(lista[i]->mvx_cd_movipag_pista(), i + 1);
+    ASSERT_EQ(lista[i]->mvx_ds_referencia(), "R" + std::to_string(i + 1));
+  }
+
+  // Rows 5 and 25000 log a value that is kept as text; rows 12000 and 30000
+  // hold keys that are no integers. The parts run side by side, but 25000 and
+  // 30000 come after the first failure.
+  const std::string before = log.text();
+  try {
+    dao.readList("select case when g in (12000, 30000) then 'chave-' || g else g::text end "
+                 "as mvx_cd_movipag_pista, case when g in (5, 25000) then 'infinity'::timestamp "
+                 "else '2025-01-01'::timestamp end as mvx_ds_referencia "
+                 "from generate_series(1, " +
+                   std::to_string(kRows) + ") g",
+                 false);
+    FAIL() << "no failure raised";
+  } catch (const plat::EConvertError& e) {
+    EXPECT_NE(std::string(e.what()).find("'chave-12000'"), std::string::npos) << e.what();
+  }
+  const std::string novo = log.text().substr(before.size());
+  const auto primeira = novo.find("ConversaoField: mvx_ds_referencia");
+  const auto falha = novo.find("'chave-12000' is not a valid integer value");
+  EXPECT_NE(primeira, std::string::npos) << novo;
+  EXPECT_NE(falha, std::string::npos) << novo;
+  EXPECT_LT(primeira, falha) << novo;
+  EXPECT_EQ(novo.find("ConversaoField: mvx_ds_referencia", primeira + 1), std::string::npos)
+    << novo;
+  EXPECT_EQ(novo.find("chave-30000"), std::string::npos) << novo;
+}
+
 // Texts, numbers and integers go straight into properties of their kind; the
 // rest, and what does not fit, takes the general conversion: both give what
 // the general conversion gives.
