@@ -529,6 +529,9 @@ TEST_F(SistemaGerenciamentoTest, LoaderRunsOnlySpooledInsertsAndKeepsWhatItRefus
   sg.GravarExceptionLOGs();
   EXPECT_EQ(scalar("SELECT count(*) FROM sistema_exception"), "2");
   EXPECT_EQ(spoolFiles().size(), 7u);
+  // The suite's database is shared: the column goes back as the station has it.
+  conn.exec("TRUNCATE sistema_exception");
+  conn.exec("ALTER TABLE sistema_exception ALTER COLUMN sie_ds_tipo TYPE varchar(20)");
 }
 
 TEST_F(SistemaGerenciamentoTest, AnEscapedErrorIsLoggedSpooledAndEndsTheProcess)
