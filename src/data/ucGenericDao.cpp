@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <limits>
 #include <system_error>
@@ -636,8 +637,11 @@ void ReadRows(int rows, const std::function<void(int row, HeldLines* held)>& rea
   std::vector<Part> done(static_cast<std::size_t>(parts));
   const auto readPart = [&](int part) noexcept {
     Part& p = done[static_cast<std::size_t>(part)];
+    const auto limit = [&](int n) {
+      return static_cast<int>(static_cast<std::int64_t>(rows) * n / parts);
+    };
     try {
-      for (int row = rows * part / parts; row < rows * (part + 1) / parts; ++row) {
+      for (int row = limit(part); row < limit(part + 1); ++row) {
         readRow(row, &p.lines);
       }
     } catch (...) {
