@@ -240,36 +240,20 @@ void BM_Configuracao_Piso(benchmark::State& state)
   piso(state, UtilsSQL::ConverteClasseToSQL(TConfigPistaPDVDao::SqlRead(kPdv)), 1);
 }
 
-using benchmedians::kRepetitions;
+// Five repetitions whose medians are compared, the elapsed time as the measure
+// and the CPU time of every thread of the client.
+void comparavel(benchmark::internal::Benchmark* b)
+{
+  b->Repetitions(benchmedians::kRepetitions)
+    ->DisplayAggregatesOnly()
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+}
 
-BENCHMARK(BM_Produtos_Servico)
-  ->Unit(benchmark::kMillisecond)
-  ->Iterations(2)
-  ->Repetitions(kRepetitions)
-  ->DisplayAggregatesOnly()
-  ->MeasureProcessCPUTime()
-  ->UseRealTime();
-BENCHMARK(BM_Produtos_Piso)
-  ->Unit(benchmark::kMillisecond)
-  ->Iterations(2)
-  ->Repetitions(kRepetitions)
-  ->DisplayAggregatesOnly()
-  ->MeasureProcessCPUTime()
-  ->UseRealTime();
-BENCHMARK(BM_Configuracao_Servico)
-  ->Unit(benchmark::kMicrosecond)
-  ->MinTime(0.5)
-  ->Repetitions(kRepetitions)
-  ->DisplayAggregatesOnly()
-  ->MeasureProcessCPUTime()
-  ->UseRealTime();
-BENCHMARK(BM_Configuracao_Piso)
-  ->Unit(benchmark::kMicrosecond)
-  ->MinTime(0.5)
-  ->Repetitions(kRepetitions)
-  ->DisplayAggregatesOnly()
-  ->MeasureProcessCPUTime()
-  ->UseRealTime();
+BENCHMARK(BM_Produtos_Servico)->Unit(benchmark::kMillisecond)->Iterations(2)->Apply(comparavel);
+BENCHMARK(BM_Produtos_Piso)->Unit(benchmark::kMillisecond)->Iterations(2)->Apply(comparavel);
+BENCHMARK(BM_Configuracao_Servico)->Unit(benchmark::kMicrosecond)->MinTime(0.5)->Apply(comparavel);
+BENCHMARK(BM_Configuracao_Piso)->Unit(benchmark::kMicrosecond)->MinTime(0.5)->Apply(comparavel);
 
 void imprimeRazao(const benchmedians::MedianReporter& r,
                   const char* servico,
