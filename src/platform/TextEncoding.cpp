@@ -161,6 +161,18 @@ void appendJsonEscape(std::string& out, char32_t unit)
   }
 }
 
+// A code point as a JSON string escapes it: "\uXXXX", beyond the Basic
+// Multilingual Plane as its surrogate pair.
+void appendJsonEscapes(std::string& out, char32_t cp)
+{
+  if (cp >= 0x10000) {
+    appendJsonEscape(out, 0xD800 + ((cp - 0x10000) >> 10));
+    appendJsonEscape(out, 0xDC00 + ((cp - 0x10000) & 0x3FF));
+  } else {
+    appendJsonEscape(out, cp);
+  }
+}
+
 // Where the first character of `text` that `charset` cannot hold (or an
 // ill-formed byte) stands; the size when there is none.
 std::size_t firstUnheld(std::string_view text, DatabaseCharset charset)
@@ -396,6 +408,9 @@ DatabaseCharset databaseCharset(std::string_view serverEncoding)
 
 bool databaseHolds(DatabaseCharset charset, char32_t cp)
 {
+  if (cp == 0) {
+    return false; // no server encoding stores NUL in a text
+  }
   switch (charset) {
     case DatabaseCharset::Unicode:
       return true;
@@ -413,20 +428,63 @@ bool databaseHolds(DatabaseCharset charset, char32_t cp)
 
 std::string toDatabaseText(std::string_view text, DatabaseCharset charset)
 {
-  if (charset == DatabaseCharset::Unicode) {
-    return std::string(text);
+  const std::size_t first = firstUnheld(text, charset);
+  std::string out(text.substr(0, first));
+  if (first == text.size()) {
+    return out;
   }
+  out.reserve(text.size());
+  appendHeld(out, text, first, charset, [](std::string& o, char32_t) { o += '?'; });
+  return out;
+}
+
+std::string toDatabaseId(std::string_view text, DatabaseCharset charset)
+{
+  const auto held = [&](std::size_t at) {
+    char32_t cp = 0;
+    const std::size_t len = decodeOne(text, at, cp);
+    return len != 0 && databaseHolds(charset, cp);
+  };
+  // A backslash is its own character unless what follows it in the form
+  // would read as an escape: "u", another backslash, or an escaped character.
+  const auto guarded = [&](std::size_t next) {
+    return next < text.size() && (text[next] == 'u' || text[next] == '\\' || !held(next));
+  };
   std::string out;
   out.reserve(text.size());
-  appendHeld(out, text, 0, charset, [](std::string& o, char32_t) { o += '?'; });
+  std::size_t i = 0;
+  while (i < text.size()) {
+    char32_t cp = 0;
+    std::size_t len = decodeOne(text, i, cp);
+    if (len == 0) {
+      cp = kReplacement;
+      len = 1;
+    }
+    if (!databaseHolds(charset, cp)) {
+      appendJsonEscapes(out, cp);
+    } else if (cp == U'\\' && guarded(i + 1)) {
+      out += "\\\\";
+    } else {
+      out.append(text.substr(i, len));
+    }
+    i += len;
+  }
   return out;
+}
+
+std::string utf8Prefix(std::string_view text, std::size_t n)
+{
+  std::size_t i = 0;
+  for (std::size_t k = 0; k < n && i < text.size(); ++k) {
+    char32_t cp = 0;
+    const std::size_t len = decodeOne(text, i, cp);
+    i += len == 0 ? 1 : len;
+  }
+  return std::string(text.substr(0, i));
 }
 
 std::string toDatabaseJson(std::string_view json, DatabaseCharset charset)
 {
-  if (charset == DatabaseCharset::Unicode) {
-    return std::string(json);
-  }
   const std::size_t first = firstUnheld(json, charset);
   if (first == json.size() || !nlohmann::json::accept(json.begin(), json.end())) {
     return std::string(json);
@@ -436,14 +494,7 @@ std::string toDatabaseJson(std::string_view json, DatabaseCharset charset)
   // server encoding holds ASCII.
   std::string out(json.substr(0, first));
   out.reserve(json.size() + 32);
-  appendHeld(out, json, first, charset, [](std::string& o, char32_t cp) {
-    if (cp >= 0x10000) {
-      appendJsonEscape(o, 0xD800 + ((cp - 0x10000) >> 10));
-      appendJsonEscape(o, 0xDC00 + ((cp - 0x10000) & 0x3FF));
-    } else {
-      appendJsonEscape(o, cp);
-    }
-  });
+  appendHeld(out, json, first, charset, appendJsonEscapes);
   return out;
 }
 

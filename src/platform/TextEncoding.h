@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -78,12 +79,24 @@ enum class DatabaseCharset
 /// ("UTF8", "WIN1252", "LATIN1"...).
 DatabaseCharset databaseCharset(std::string_view serverEncoding);
 
-/// True when a database of `charset` can hold code point `cp`.
+/// True when a database of `charset` can hold code point `cp`. None holds NUL.
 bool databaseHolds(DatabaseCharset charset, char32_t cp);
 
-/// UTF-8 `text` with every character `charset` cannot hold (and every
-/// ill-formed byte) replaced by "?"; for Unicode, `text` unchanged.
+/// UTF-8 `text` with every character `charset` cannot hold (NUL included) and
+/// every ill-formed byte replaced by "?"; a text it holds whole is unchanged.
 std::string toDatabaseText(std::string_view text, DatabaseCharset charset);
+
+/// An identifier in a form a database of `charset` holds, without loss: each
+/// character it cannot hold (NUL included) written as a JSON string writes it
+/// ("\u011e", beyond the Basic Multilingual Plane as a surrogate pair), and a
+/// backslash doubled where it would otherwise read as the start of such an
+/// escape (before "u", another backslash or an escaped character). Any other
+/// text, an ordinary id among them, stays as it is. Two different texts never
+/// give the same form, and a text gives the same form every time.
+std::string toDatabaseId(std::string_view text, DatabaseCharset charset);
+
+/// The first `n` code points of UTF-8 `text` (an ill-formed byte counts as one).
+std::string utf8Prefix(std::string_view text, std::size_t n);
 
 /// JSON text with every character `charset` cannot hold written as a JSON
 /// \u escape (beyond the Basic Multilingual Plane as its surrogate pair), so

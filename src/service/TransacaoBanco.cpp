@@ -1,6 +1,7 @@
 #include "service/TransacaoBanco.h"
 
 #include "foundation/ucUtilsDB.h"
+#include "platform/EDatabaseError.h"
 
 TransacaoBanco::TransacaoBanco(plat::PgConnection& conexao)
   : m_conexao(conexao)
@@ -10,9 +11,21 @@ TransacaoBanco::TransacaoBanco(plat::PgConnection& conexao)
 
 TransacaoBanco::~TransacaoBanco()
 {
+  rollback();
+}
+
+void TransacaoBanco::commit()
+{
+  m_aberta = false;
+  UtilsDB::commit(m_conexao);
+}
+
+void TransacaoBanco::rollback()
+{
   if (!m_aberta) {
     return;
   }
+  m_aberta = false;
   try {
     UtilsDB::RollBack(m_conexao);
   } catch (...) {
@@ -20,8 +33,9 @@ TransacaoBanco::~TransacaoBanco()
   }
 }
 
-void TransacaoBanco::commit()
+bool SessaoPerdida(const std::exception& erro, const plat::PgConnection& conexao)
 {
-  m_aberta = false;
-  UtilsDB::commit(m_conexao);
+  const auto* banco = dynamic_cast<const plat::EDatabaseError*>(&erro);
+  return (banco && banco->isConnectionFailure()) || !conexao.isConnected() ||
+         conexao.inTransaction();
 }

@@ -2,6 +2,8 @@
 
 #include "platform/PgConnection.h"
 
+#include <exception>
+
 /// One database transaction on a connection, begun when the object is made
 /// (UtilsDB::beginTransacao) and rolled back when it goes without `commit`,
 /// so that an error on the way leaves nothing half-written.
@@ -9,8 +11,7 @@ class TransacaoBanco
 {
 public:
   explicit TransacaoBanco(plat::PgConnection& conexao);
-  /// Rolls back unless committed; a failure of the rollback is swallowed (the
-  /// connection then reports it: not connected, or still in a transaction).
+  /// Rolls back unless committed or rolled back already.
   ~TransacaoBanco();
   TransacaoBanco(const TransacaoBanco&) = delete;
   TransacaoBanco& operator=(const TransacaoBanco&) = delete;
@@ -18,7 +19,18 @@ public:
   /// UtilsDB::commit; raises when the transaction does not commit.
   void commit();
 
+  /// Rolls back now. A failure of the rollback is swallowed: the connection
+  /// then reports it (not connected, or still in a transaction), which
+  /// SessaoPerdida() tells.
+  void rollback();
+
 private:
   plat::PgConnection& m_conexao;
   bool m_aberta = true;
 };
+
+/// True when `erro`, raised by work on `conexao` and followed by the rollback,
+/// leaves no session to go on with: the connection is lost, or the transaction
+/// could not be rolled back. Any other error concerns only the work that
+/// raised it.
+bool SessaoPerdida(const std::exception& erro, const plat::PgConnection& conexao);

@@ -7,7 +7,12 @@
 #include "platform/EDatabaseError.h"
 #include "platform/FormatSettings.h"
 #include "platform/JsonPath.h"
+#include "platform/TextEncoding.h"
 #include "service/TransacaoBanco.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 
 #include <utility>
 
@@ -39,6 +44,38 @@ plat::Json semTokens(plat::Json resposta)
     }
   }
   return resposta;
+}
+
+constexpr const char* kReferenciaVenda = "mvpJsSaleData.transactionId";
+
+// Tells one reply from another in the log: FNV-1a of its bytes, in hex.
+std::string impressaoDigital(std::string_view corpo)
+{
+  std::uint64_t h = 14695981039346656037ULL;
+  for (const char c : corpo) {
+    h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+  }
+  char texto[17];
+  std::snprintf(texto, sizeof texto, "%016llx", static_cast<unsigned long long>(h));
+  return texto;
+}
+
+// " (venda <sale id>)" when the reply is JSON with a text sale id; the id is
+// cut to a sensible length for the log.
+std::string vendaLegivel(std::string_view corpo)
+{
+  try {
+    const plat::Json resposta = plat::parseJson(corpo);
+    const plat::Json* venda = plat::findPath(resposta, kReferenciaVenda);
+    if (venda && venda->is_string()) {
+      const std::string& id = venda->get_ref<const std::string&>();
+      const std::string curto = plat::utf8Prefix(id, 200);
+      return " (venda " + curto + (curto.size() < id.size() ? "..." : "") + ")";
+    }
+  } catch (const plat::Exception&) {
+    // No sale id to name.
+  }
+  return {};
 }
 
 } // namespace
@@ -123,12 +160,74 @@ void TransacaoStep::ConsultarTransacaoPendente()
   GravaLog("Content:" + corpoParaLog(resposta.body));
 
   if (resposta.status == 200) {
-    const auto row = MovipagPistaBusiness.IncluirMovipagPista(plat::parseJsonObject(resposta.body));
-    if (!row->mvx_ds_referencia().empty()) {
-      MarcarLido(row->mvx_ds_referencia());
-    }
+    armazenar(resposta.body);
   } else if (resposta.status != 404) {
     reiniciarProcesso();
+  }
+}
+
+void TransacaoStep::armazenar(const std::string& corpo)
+{
+  std::string venda;
+  try {
+    const plat::Json retorno = plat::parseJsonObject(corpo);
+    MovipagPistaBusiness.IncluirMovipagPista(retorno);
+    // As it was delivered: the stored reference may be escaped for the database.
+    venda = plat::readString(retorno, kReferenciaVenda);
+  } catch (const std::exception& e) {
+    if (!respostaRecusada(e)) {
+      throw;
+    }
+    registrarRecusa(corpo, e);
+    return;
+  }
+  if (!venda.empty()) {
+    MarcarLido(venda);
+  }
+}
+
+bool TransacaoStep::respostaRecusada(const std::exception& e) const
+{
+  if (dynamic_cast<const plat::EJsonError*>(&e) || dynamic_cast<const plat::EConvertError*>(&e)) {
+    return true;
+  }
+  // Data exceptions and integrity violations: the server refused the values of
+  // this delivery (a sale id longer than its column, say), not the session.
+  const auto* banco = dynamic_cast<const plat::EDatabaseError*>(&e);
+  return banco && !SessaoPerdida(e, vConexao) &&
+         (banco->sqlState().starts_with("22") || banco->sqlState().starts_with("23"));
+}
+
+void TransacaoStep::registrarRecusa(const std::string& corpo, const std::exception& e)
+{
+  const std::string resposta = "resposta " + impressaoDigital(corpo);
+  const auto agora = m_relogio.now();
+  auto [recusa, nova] = m_recusadas.try_emplace(resposta);
+  if (!nova) {
+    // The web service hands out again what was not confirmed: one short line
+    // a minute says that it still comes.
+    ++recusa->second.vezes;
+    if (agora - recusa->second.ultimaLinha >= kIntervaloRecusa) {
+      GravaLogErro("ConsultarTransacaoPendente - " + resposta + " recusada de novo, " +
+                   std::to_string(recusa->second.vezes) + " vez(es) desde a ultima linha");
+      recusa->second = { agora, 0 };
+    }
+    return;
+  }
+  recusa->second = { agora, 0 };
+  if (m_recusadas.size() > kMaxRecusadas) {
+    m_recusadas.erase(std::min_element(m_recusadas.begin(),
+                                       m_recusadas.end(),
+                                       [](const auto& a, const auto& b) {
+                                         return a.second.ultimaLinha < b.second.ultimaLinha;
+                                       }));
+  }
+  const std::string classe = plat::exceptionClassName(e);
+  const std::string descricao = resposta + vendaLegivel(corpo) +
+                                " nao armazenada nem marcada como lida: " + e.what();
+  GravaLogErro("ConsultarTransacaoPendente - " + descricao + " (" + classe + ")");
+  if (m_ambiente.registraErro) {
+    m_ambiente.registraErro(classe, descricao);
   }
 }
 
@@ -163,9 +262,7 @@ void TransacaoStep::ProcessarTransacoes()
     } catch (const std::exception& e) {
       // A connection that is gone, or a transaction that could not be rolled
       // back, ends the step: every later row would fail the same way.
-      const auto* banco = dynamic_cast<const plat::EDatabaseError*>(&e);
-      if ((banco && banco->isConnectionFailure()) || !vConexao.isConnected() ||
-          vConexao.inTransaction()) {
+      if (SessaoPerdida(e, vConexao)) {
         throw;
       }
       GravaLogErro("ProcessarTransacoes mvx_cd_movipag_pista " + std::to_string(key) + ": " +

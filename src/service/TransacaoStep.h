@@ -16,9 +16,10 @@
 //   plat::mainThread().synchronize([this] { m_passo->Executa(); });
 //
 // The object keeps the partner token between steps. Errors that rise out of
-// Executa() (a status of 500 or more, a time-out, a transport failure, a poll
-// reply that cannot be stored, a lost database connection) are the worker's
-// to handle.
+// Executa() (a status of 500 or more, a time-out, a transport failure, a lost
+// database connection) are the worker's to handle. A poll reply that cannot be
+// stored ends only its poll: a real integration service hands it out again
+// until it is confirmed, and a restart would only meet it again.
 
 #include "data/ucEmpresa.h"
 #include "platform/Clock.h"
@@ -33,7 +34,9 @@
 
 #include <chrono>
 #include <cstddef>
+#include <exception>
 #include <functional>
+#include <map>
 #include <string>
 
 using PlatException = plat::Exception;
@@ -62,6 +65,9 @@ struct TransacaoStepAmbiente
   std::function<void()> reiniciaProcesso;
   /// Time-out of each request.
   std::chrono::milliseconds tempoLimite{ 10000 };
+  /// Spools a poll reply that could not be stored, with the error's class and
+  /// a description; empty: not spooled.
+  std::function<void(const std::string& classe, const std::string& descricao)> registraErro;
 
   /// URL, USUARIO and SENHA of section INTEGRACAO of the deployment settings.
   static TransacaoStepAmbiente DaImplantacao();
@@ -78,6 +84,10 @@ public:
   static constexpr std::size_t kTamanhoMaximoResposta = 1024 * 1024;
   /// Bytes of a reply body written to the log; the rest is counted.
   static constexpr std::size_t kTamanhoMaximoLog = 64 * 1024;
+  /// Least time between two lines on a refused reply that comes again.
+  static constexpr std::chrono::seconds kIntervaloRecusa{ 60 };
+  /// Refused replies remembered; beyond, the one seen longest ago is forgotten.
+  static constexpr std::size_t kMaxRecusadas = 256;
 
   /// `pConexao` must outlive the object; the company is copied.
   TransacaoStep(plat::PgConnection& pConexao,
@@ -95,9 +105,15 @@ public:
   void ObterTokenZelvaro(std::string& token);
 
   /// Logs "Consulta Transacoes", polls the station's pending transaction and
-  /// logs "StatusCode:" and "Content:". 200: stores it and marks it read
-  /// (unless its reference is empty); 404: nothing; another status below 500:
-  /// ends the process.
+  /// logs "StatusCode:" and "Content:". 200: stores it and marks it read under
+  /// its sale id as delivered (unless that is empty); 404: nothing; another
+  /// status below 500: ends the process.
+  ///
+  /// A 200 reply that cannot be stored (not a JSON object, nested too deep, a
+  /// sale id missing or not a text, values the database refuses) is not
+  /// marked read and ends only the poll: one "ERRO->" line names it (with its
+  /// sale id where one can be read) and it is spooled once in the process's
+  /// life; when it comes again, one short line a minute at most.
   void ConsultarTransacaoPendente();
 
   /// Marks a transaction read ("MarcarLido:" logged). True for 204; another
@@ -115,6 +131,12 @@ private:
   /// Sends; raises EIntegracaoHttpError for a status of 500 or more.
   plat::HttpResponse enviar(const plat::HttpRequest& requisicao) const;
   void processarLinha(int key);
+  /// Stores a 200 poll reply and marks it read; a reply that cannot be stored
+  /// is registered as refused.
+  void armazenar(const std::string& corpo);
+  /// True when `e`, raised while storing a reply, is about the reply itself.
+  bool respostaRecusada(const std::exception& e) const;
+  void registrarRecusa(const std::string& corpo, const std::exception& e);
   [[noreturn]] void reiniciarProcesso();
 
   plat::PgConnection& vConexao;
@@ -126,6 +148,15 @@ private:
   std::string vTokenZelvaro;
   /// No token until the first login (epoch: always due).
   std::chrono::system_clock::time_point vVencimentoTokenZelvaro{};
+
+  /// A refused reply, by its fingerprint: when its last line was written and
+  /// how often it came since.
+  struct Recusa
+  {
+    std::chrono::system_clock::time_point ultimaLinha;
+    std::size_t vezes = 0;
+  };
+  std::map<std::string, Recusa> m_recusadas;
 
   TMovipagPistaDao vMovipagDao;
   TAbastecimentoPrePagoDao vAbastecimentoPrePagoDao;

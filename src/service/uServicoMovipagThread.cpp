@@ -145,6 +145,10 @@ TServicoThread::TServicoThread(InicioThread inicio)
   TransacaoStepAmbiente ambiente = TransacaoStepAmbiente::DaImplantacao();
   ambiente.relogio = TSistemaGerenciamento::Ambiente().relogio;
   ambiente.reiniciaProcesso = reiniciaProcesso;
+  ambiente.registraErro = [this](const std::string& classe, const std::string& descricao) {
+    TSistemaGerenciamento::Instancia(vConexao.get())
+      .RegistrarExceptionLOG("Erro", descricao, classe, "", "", "");
+  };
   m_passo = std::make_unique<TransacaoStep>(*vConexao, *vEmpresa, std::move(ambiente));
 
   TMovipagPistaDao::CriarEstrutura(*vConexao);

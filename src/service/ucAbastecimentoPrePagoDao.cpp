@@ -6,6 +6,7 @@
 #include "service/EntidadesServico.h"
 #include "service/SqlTextoVazio.h"
 
+#include <utility>
 #include <variant>
 
 namespace {
@@ -36,17 +37,28 @@ bool TAbastecimentoPrePagoDao::incluir(TAbastecimentoPrePago& Obj,
                                        bool pValorZeroComoNull,
                                        std::string_view psListaCamposDesconsiderar)
 {
-  // A character the station's database cannot hold would make the server
-  // refuse the row, and the transaction with it on every later try: it is
-  // written as "?". The stored transaction text keeps it whole.
+  // A text the server would refuse (a character the station's database
+  // cannot hold, NUL included, or more characters than the column takes)
+  // would fail the row on every later try: each such character is written as
+  // "?" and the text is cut to its column. The stored transaction text keeps
+  // the value whole. The ids are the caller's to give in a form the database
+  // holds: altered, two payments could meet in one.
   const plat::DatabaseCharset charset = plat::databaseCharset(conexao.serverEncoding());
-  if (charset != plat::DatabaseCharset::Unicode) {
-    for (const data::PropertyInfo& prop : TAbastecimentoPrePago::ClassInfo().Properties) {
-      const data::PropertyValue valor = prop.Get(Obj);
-      const auto* texto = std::get_if<std::string>(&valor);
-      if (texto && prop.Writable) {
-        prop.Set(Obj, plat::toDatabaseText(*texto, charset));
-      }
+  for (const data::PropertyInfo& prop : TAbastecimentoPrePago::ClassInfo().Properties) {
+    if (!prop.Writable || prop.Name == "abp_ds_autorizacao" || prop.Name == "abp_ds_nsu") {
+      continue;
+    }
+    const data::PropertyValue valor = prop.Get(Obj);
+    const auto* texto = std::get_if<std::string>(&valor);
+    if (!texto) {
+      continue;
+    }
+    std::string cabe = plat::toDatabaseText(*texto, charset);
+    if (const auto largura = larguraColuna(prop.Name); largura && plat::utf8Length(cabe) > *largura) {
+      cabe = plat::utf8Prefix(cabe, *largura);
+    }
+    if (cabe != *texto) {
+      prop.Set(Obj, std::move(cabe));
     }
   }
   const auto stmt = SqlInsertTextoVazio(
@@ -58,6 +70,24 @@ bool TAbastecimentoPrePagoDao::incluir(TAbastecimentoPrePago& Obj,
     "abp_ds_autorizacao");
   GravaLog("SQL-INSERT: " + stmt.Log);
   return conexao.execCommand(stmt.Sql) > 0;
+}
+
+std::optional<std::size_t> TAbastecimentoPrePagoDao::larguraColuna(std::string_view coluna)
+{
+  if (!m_larguras) {
+    // Read once: the widths are the station's, and the schema scripts that
+    // change them run before the first payment is booked.
+    const plat::PgResult r = executaNativa(
+      "select attname, atttypmod - 4 from pg_attribute where attrelid = "
+      "to_regclass('abastecimento_pre_pago') and attnum > 0 and not attisdropped and atttypid "
+      "in ('varchar'::regtype, 'bpchar'::regtype) and atttypmod > 4");
+    m_larguras.emplace();
+    for (int i = 0; i < r.rowCount(); ++i) {
+      m_larguras->emplace(r.asText(i, 0), static_cast<std::size_t>(r.asInt32(i, 1)));
+    }
+  }
+  const auto it = m_larguras->find(coluna);
+  return it == m_larguras->end() ? std::nullopt : std::optional<std::size_t>(it->second);
 }
 
 std::vector<std::unique_ptr<TAbastecimentoPrePago>> TAbastecimentoPrePagoDao::BuscaPorAutorizacao(

@@ -4,7 +4,11 @@
 #include "platform/PgConnection.h"
 #include "service/ucAbastecimentoPrePago.h"
 
+#include <cstddef>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +16,10 @@
 /// The data-access object of abastecimento_pre_pago. The connection is not
 /// owned.
 ///
-/// An empty authorization is written as '' (the column is NOT NULL), and a
-/// character the database's encoding cannot hold as "?". The fuelling lists
+/// An empty authorization is written as '' (the column is NOT NULL). In the
+/// other text columns, a character the database's encoding cannot hold (NUL
+/// included) is written as "?", and a text longer than its column is cut to
+/// the column's width. The fuelling lists
 /// of consultarPorAbastecimentos and totalAbastecimentoPrePago go into the
 /// statement as written, so they must be comma-separated integers; anything
 /// else raises plat::EConvertError before a statement runs.
@@ -26,7 +32,8 @@ public:
   TAbastecimentoPrePagoDao(plat::PgConnection& pConexao, bool pValorZeroComoNull);
 
   /// The generic INSERT (key from the sequence), logged "SQL-INSERT: ...".
-  /// `Obj` takes the texts as written.
+  /// `Obj` takes the texts as written. Authorization and NSU go as given: the
+  /// caller gives them in a form the database holds (plat::toDatabaseId).
   bool incluir(TAbastecimentoPrePago& Obj,
                bool pValorZeroComoNull = false,
                std::string_view psListaCamposDesconsiderar = {}) override;
@@ -63,4 +70,11 @@ public:
   /// Throws plat::EConvertError unless `pLista` is one or more integers
   /// separated by commas (blanks around them allowed).
   static void ValidarListaAbastecimentos(std::string_view pLista);
+
+private:
+  /// The width in characters of a bounded text column of the table; nothing
+  /// for an unbounded one.
+  std::optional<std::size_t> larguraColuna(std::string_view coluna);
+
+  std::optional<std::map<std::string, std::size_t, std::less<>>> m_larguras;
 };

@@ -3,6 +3,7 @@
 #include "data/ucAtribEntity.h"
 #include "foundation/ucGlobal.h"
 #include "platform/DateTime.h"
+#include "platform/Exception.h"
 #include "platform/TextEncoding.h"
 #include "service/TransacaoBanco.h"
 
@@ -97,30 +98,68 @@ TMovipagPistaBusiness::TMovipagPistaBusiness(plat::PgConnection& pConexao,
 
 std::unique_ptr<TMovipagPista> TMovipagPistaBusiness::IncluirMovipagPista(const plat::Json& Retorno)
 {
+  const std::string venda = plat::readString(Retorno, kReferencia);
+  const plat::DatabaseCharset charset = charsetDoBanco();
   auto row = std::make_unique<TMovipagPista>();
-  row->set_mvx_ds_referencia(plat::readString(Retorno, kReferencia));
+  row->set_mvx_ds_referencia(plat::toDatabaseId(venda, charset));
   // What the station's database cannot hold is written as a JSON escape: the
   // text says the same, and the server does not refuse it.
-  row->set_mvx_js_dados(plat::toDatabaseJson(plat::toJsonText(Retorno),
-                                             plat::databaseCharset(vConexao.serverEncoding())));
+  row->set_mvx_js_dados(plat::toDatabaseJson(plat::toJsonText(Retorno), charset));
   row->set_mvx_bl_processada(false);
   row->set_mvx_ts_evento(plat::TDateTime{ plat::toDateTime(m_relogio.now()) });
 
   TransacaoBanco transacao(vConexao);
   const int key = transacaoJaGravada(*row);
-  if (key < 1) {
+  auto anterior = key < 1 ? nullptr : vMovipagDao.bloquearParaReentrega(key);
+  if (!anterior) {
     vMovipagDao.incluir(*row);
-  } else {
-    auto anterior = vMovipagDao.bloquearParaReentrega(key);
-    if (reentrega(key, anterior.get(), *row, Retorno)) {
-      row->set_mvx_cd_movipag_pista(key);
-      vMovipagDao.alterar(*row);
-    } else {
-      row = std::move(anterior); // nothing is written: the stored row stays
-    }
+    transacao.commit();
+    return row;
   }
-  transacao.commit();
-  return row;
+  row->set_mvx_cd_movipag_pista(key);
+  const auto ignorada = [&](const std::string& motivo) {
+    GravaLogErro("IncluirMovipagPista - reentrega de " + venda + " (mvx_cd_movipag_pista " +
+                 std::to_string(key) + ") ignorada: " + motivo);
+    return std::move(anterior); // nothing is written: the stored row stays
+  };
+
+  if (anterior->mvx_bl_processada() && lancouSemAutorizacao(anterior->mvx_js_dados())) {
+    // Its payment rows were written with an empty authorization and cannot be
+    // told from other transactions' rows: they can be neither removed nor
+    // booked a second time.
+    return ignorada("os pagamentos ja lancados nao tem autorizacao que os identifique");
+  }
+  auto lancados = pagamentosLancados(*anterior, charset);
+  if (lancados.empty()) {
+    // Nothing booked yet: the row takes the new text and the processing
+    // books it.
+    vMovipagDao.alterar(*row);
+    transacao.commit();
+    return row;
+  }
+
+  // The sale has its payment rows. They give way only to the rows of the new
+  // text, in this same database transaction: at no moment, and after no
+  // failure, is the sale left without the record of its payment.
+  if (const std::string falta = faltaParaLancar(Retorno); !falta.empty()) {
+    return ignorada(falta + "; os pagamentos ja lancados ficam");
+  }
+  try {
+    if (!lancarNoLugar(venda, lancados, *row)) {
+      return ignorada("nenhum pedido corresponde a um abastecimento aberto; os pagamentos ja "
+                      "lancados ficam");
+    }
+    vMovipagDao.alterar(*row);
+    transacao.commit();
+    return row;
+  } catch (const std::exception& e) {
+    transacao.rollback();
+    if (SessaoPerdida(e, vConexao)) {
+      throw;
+    }
+    return ignorada(std::string(plat::exceptionClassName(e)) + " - " + e.what() +
+                    "; os pagamentos ja lancados ficam");
+  }
 }
 
 int TMovipagPistaBusiness::transacaoJaGravada(const TMovipagPista& row)
@@ -135,8 +174,9 @@ int TMovipagPistaBusiness::transacaoJaGravada(const TMovipagPista& row)
   // or, without one either, by the whole text: only an identical repeat is
   // the same transaction.
   const std::string idPagamento = idPagamentoGravado(row.mvx_js_dados()).value_or("");
-  vMovipagDao.bloquearReferencia(idPagamento.empty() ? "\x1ftexto:" + row.mvx_js_dados()
-                                                     : "\x1fpagamento:" + idPagamento);
+  vMovipagDao.bloquearReferencia(
+    idPagamento.empty() ? "\x1ftexto:" + row.mvx_js_dados()
+                        : "\x1fpagamento:" + plat::toDatabaseId(idPagamento, charsetDoBanco()));
   for (const auto& gravada : vMovipagDao.transacoesSemReferencia()) {
     const bool mesma = idPagamento.empty()
                          ? gravada->mvx_js_dados() == row.mvx_js_dados()
@@ -148,28 +188,17 @@ int TMovipagPistaBusiness::transacaoJaGravada(const TMovipagPista& row)
   return 0;
 }
 
-bool TMovipagPistaBusiness::reentrega(int key,
-                                      const TMovipagPista* anterior,
-                                      const TMovipagPista& row,
-                                      const plat::Json& nova)
+std::vector<std::unique_ptr<TAbastecimentoPrePago>> TMovipagPistaBusiness::pagamentosLancados(
+  const TMovipagPista& anterior,
+  plat::DatabaseCharset charset)
 {
-  const std::optional<std::string> idAnterior =
-    anterior ? idPagamentoGravado(anterior->mvx_js_dados()) : std::nullopt;
-  if (anterior && anterior->mvx_bl_processada() && lancouSemAutorizacao(anterior->mvx_js_dados())) {
-    // Its payment rows were written with an empty authorization and cannot be
-    // told from other transactions' rows: they can be neither removed nor
-    // booked a second time.
-    GravaLogErro("IncluirMovipagPista - reentrega de " + row.mvx_ds_referencia() +
-                 " (mvx_cd_movipag_pista " + std::to_string(key) +
-                 ") ignorada: os pagamentos ja lancados nao tem autorizacao que os identifique");
-    return false;
-  }
-
   // The rows booked from the earlier text are found by the authorization they
   // were written with: the payment id of that text, which need not equal the
   // sale id. An empty id identifies nothing.
   std::vector<std::string> autorizacoes;
-  for (const std::string& id : { row.mvx_ds_referencia(), idAnterior.value_or("") }) {
+  const std::optional<std::string> idAnterior = idPagamentoGravado(anterior.mvx_js_dados());
+  for (const std::string& id :
+       { anterior.mvx_ds_referencia(), plat::toDatabaseId(idAnterior.value_or(""), charset) }) {
     if (!id.empty() &&
         std::find(autorizacoes.begin(), autorizacoes.end(), id) == autorizacoes.end()) {
       autorizacoes.push_back(id);
@@ -182,32 +211,44 @@ bool TMovipagPistaBusiness::reentrega(int key,
       lancados.push_back(std::move(pagamento));
     }
   }
-  if (!lancados.empty()) {
-    // Processing the new text would book nothing in their place: the sale
-    // would lose the record of its payment.
-    if (const std::string falta = faltaParaLancar(nova); !falta.empty()) {
-      GravaLogErro("IncluirMovipagPista - reentrega de " + row.mvx_ds_referencia() +
-                   " (mvx_cd_movipag_pista " + std::to_string(key) + ") ignorada: " + falta +
-                   "; os pagamentos ja lancados ficam");
-      return false;
-    }
-  }
+  return lancados;
+}
 
+bool TMovipagPistaBusiness::lancarNoLugar(
+  const std::string& venda,
+  const std::vector<std::unique_ptr<TAbastecimentoPrePago>>& lancados,
+  TMovipagPista& row)
+{
+  auto novos = ProcessarTransacao(row.mvx_js_dados());
+  if (novos.empty()) {
+    return false;
+  }
+  // The new rows first: a row the database refuses fails the whole before
+  // anything of the earlier set has gone.
+  for (const auto& pagamento : novos) {
+    vAbastecimentoPrePagoDao.incluir(*pagamento);
+  }
   std::vector<int> fechados;
   for (const auto& pagamento : lancados) {
     const int abastecimento = pagamento->abp_cd_abastecimento();
     if (vMovipagDao.abastecimentoAberto(abastecimento)) {
       vAbastecimentoPrePagoDao.excluir(*pagamento);
     } else if (std::find(fechados.begin(), fechados.end(), abastecimento) == fechados.end()) {
-      // The till has closed that fuelling: the match would not find it again,
-      // so its payment rows stay, and so does the sale's record of them.
+      // The till has closed that fuelling: its payment rows stay, and so does
+      // the sale's record of them; the match does not find it again.
       fechados.push_back(abastecimento);
-      GravaLogErro("IncluirMovipagPista - reentrega de " + row.mvx_ds_referencia() +
+      GravaLogErro("IncluirMovipagPista - reentrega de " + venda +
                    " mantem os pagamentos do abastecimento " + std::to_string(abastecimento) +
                    ", ja fechado");
     }
   }
+  row.set_mvx_bl_processada(true);
   return true;
+}
+
+plat::DatabaseCharset TMovipagPistaBusiness::charsetDoBanco() const
+{
+  return plat::databaseCharset(vConexao.serverEncoding());
 }
 
 std::vector<std::unique_ptr<TAbastecimentoPrePago>> TMovipagPistaBusiness::ProcessarTransacao(
@@ -237,7 +278,8 @@ std::vector<std::unique_ptr<TAbastecimentoPrePago>> TMovipagPistaBusiness::Proce
       pagamento->set_abp_ds_prazo(tipo.prazo);
       pagamento->set_abp_ds_tipo_pagamento(tipo.tipoPagamento);
       pagamento->set_abp_bl_desconto(tipo.desconto);
-      const std::string autorizacao = plat::readString(transacao, kIdPagamento);
+      const std::string autorizacao =
+        plat::toDatabaseId(plat::readString(transacao, kIdPagamento), charsetDoBanco());
       pagamento->set_abp_ds_autorizacao(autorizacao);
       pagamento->set_abp_ds_nsu(autorizacao);
       pagamento->set_abp_vl_pagamento(plat::readDouble(metodo, "amount") / 100);

@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/JsonPath.h"
 #include "platform/PgConnection.h"
+#include "platform/TextEncoding.h"
 #include "service/ucAbastecimentoPrePago.h"
 #include "service/ucAbastecimentoPrePagoDao.h"
 #include "service/ucMovipagPista.h"
@@ -44,25 +45,34 @@ public:
                                  const plat::Clock& relogio = plat::systemClock());
 
   /// Stores a polled transaction and returns its row (the caller owns it).
+  /// The sale id is stored in a form the database holds without loss
+  /// (plat::toDatabaseId), the text with JSON escapes where it must.
+  ///
   /// A first delivery is inserted. A transaction already stored (the same sale
   /// id; without a sale id, the same payment id, or without that either the
-  /// same text) is a re-delivery: the earlier payment rows of code 27 (found by
-  /// the sale id and by the payment id of the text stored before) are deleted
-  /// where their fuelling is still open, so that processing books them again,
-  /// and kept (one "ERRO->" line per fuelling) where the till has closed it;
-  /// the row takes the new text and time and becomes unprocessed again. A
-  /// processed row whose text had payment methods and an empty payment id
-  /// stays as it is, since its payment rows cannot be identified; so does one
-  /// whose earlier text booked payment rows when the new text cannot book any
-  /// (no usable payment id, or no payment method), with one "ERRO->" line
-  /// naming what it lacks. Everything runs in one database transaction,
-  /// serialised per transaction among sessions; an error rolls it back and
-  /// rises.
+  /// same text) is a re-delivery:
+  /// - when the sale has no payment rows of code 27 yet (found by the sale id
+  ///   and by the payment id of the text stored before), the row takes the new
+  ///   text and time and becomes unprocessed, for the processing to book it;
+  /// - when it has, the new text is booked here, in the same database
+  ///   transaction that deletes the earlier rows of fuellings still open (rows
+  ///   of fuellings the till has closed stay, one "ERRO->" line per fuelling),
+  ///   and the row takes the new text, processed. When the new text books
+  ///   nothing (no payment id, no method, no open fuelling matched) or fails,
+  ///   nothing is written: the earlier rows and the stored text stay, with one
+  ///   "ERRO->" line naming the sale and the reason;
+  /// - a processed row whose text had payment methods and an empty payment id
+  ///   stays as it is, since its payment rows cannot be identified.
+  /// Everything runs in one database transaction, serialised per transaction
+  /// among sessions. An error of a first delivery, of a re-delivery of a sale
+  /// without rows, or one that loses the session, rolls back and rises.
   std::unique_ptr<TMovipagPista> IncluirMovipagPista(const plat::Json& Retorno);
 
   /// The payment rows of a stored transaction text (possibly none); nothing is
   /// written. Orders with more than one item are skipped; each order whose
-  /// item matches an open fuelling adds one row per payment method.
+  /// item matches an open fuelling adds one row per payment method. The
+  /// payment id becomes authorization and NSU in the form the database holds
+  /// without loss (plat::toDatabaseId).
   std::vector<std::unique_ptr<TAbastecimentoPrePago>> ProcessarTransacao(
     const std::string& JsonTransacao);
 
@@ -93,13 +103,18 @@ private:
   // Locks the transaction of `row` among sessions and gives the key of its
   // stored row, 0 when it is new.
   int transacaoJaGravada(const TMovipagPista& row);
-  // Clears the earlier delivery `anterior` (stored row `key`, locked) for
-  // `row`, whose parsed text is `nova`; false when the stored row must stay as
-  // it is.
-  bool reentrega(int key,
-                 const TMovipagPista* anterior,
-                 const TMovipagPista& row,
-                 const plat::Json& nova);
+  // The payment rows of code 27 booked from the stored transaction `anterior`.
+  std::vector<std::unique_ptr<TAbastecimentoPrePago>> pagamentosLancados(
+    const TMovipagPista& anterior,
+    plat::DatabaseCharset charset);
+  // Books the text of `row` in place of `lancados` (those of open fuellings
+  // are deleted) and marks `row` processed; false, with nothing written, when
+  // the text books no row. Errors rise, the database transaction to be
+  // rolled back.
+  bool lancarNoLugar(const std::string& venda,
+                     const std::vector<std::unique_ptr<TAbastecimentoPrePago>>& lancados,
+                     TMovipagPista& row);
+  plat::DatabaseCharset charsetDoBanco() const;
   // The fuelling paid by one order: 0 for an order with more than one item or
   // none matching.
   int abastecimentoDoPedido(const plat::Json& pedido);

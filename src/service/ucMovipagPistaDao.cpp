@@ -97,6 +97,12 @@ int TMovipagPistaDao::consultarAbastecimento(std::string_view pBico,
                                              double pEncerrante,
                                              double pTotal)
 {
+  // A nozzle the database cannot hold is in none of its fuellings; sent, it
+  // would only make the server refuse the statement.
+  const plat::DatabaseCharset charset = plat::databaseCharset(conexao.serverEncoding());
+  if (plat::toDatabaseText(pBico, charset) != pBico) {
+    return 0;
+  }
   return primeiroInteiro(executaSql(SqlConsultarAbastecimento(pBico, pEncerrante, pTotal), true));
 }
 
@@ -117,8 +123,10 @@ std::vector<std::unique_ptr<TMovipagPista>> TMovipagPistaDao::transacoesSemRefer
 
 bool TMovipagPistaDao::abastecimentoAberto(int controle)
 {
-  return primeiroInteiro(executaNativa("select count(*) from abastecimentos where controle = " +
-                                       std::to_string(controle) + " and imprimiu is null")) > 0;
+  // Shared-locked: the till cannot close it before the caller's transaction ends.
+  return executaNativa("select controle from abastecimentos where controle = " +
+                       std::to_string(controle) + " and imprimiu is null for share")
+           .rowCount() > 0;
 }
 
 std::vector<std::unique_ptr<TMovipagPista>> TMovipagPistaDao::transcaoesNaoProcessadas()

@@ -37,7 +37,8 @@ public:
   /// A totalizer above 1000000 is compared directly; one of at most 1000000
   /// with the station's reading cut to its part below the millions, or with
   /// the nozzle's multiplier in millions plus the reading. The whole text is
-  /// logged.
+  /// logged. A nozzle holding a character the database cannot hold matches
+  /// nothing, and no statement is sent.
   int consultarAbastecimento(std::string_view pBico, double pEncerrante, double pTotal);
 
   /// Key of the stored row of that reference, 0 when none.
@@ -49,7 +50,8 @@ public:
 
   /// True when fuelling `controle` exists and is still open (not yet printed
   /// by the till, imprimiu is null), the only state in which the fuelling
-  /// match can find it again.
+  /// match can find it again. An open fuelling stays locked against the till's
+  /// closing until the caller's database transaction ends.
   bool abastecimentoAberto(int controle);
 
   /// The unprocessed rows stored or re-delivered since the start of the

@@ -269,15 +269,7 @@ std::string literal(std::string_view texto)
 /// The first `n` characters (code points) of `texto`, as valid UTF-8.
 std::string primeiros(std::string_view texto, std::size_t n)
 {
-  const std::string limpo = plat::sanitizeUtf8(texto);
-  std::size_t caracteres = 0;
-  for (std::size_t i = 0; i < limpo.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(limpo[i]);
-    if ((byte & 0xC0) != 0x80 && caracteres++ == n) {
-      return limpo.substr(0, i);
-    }
-  }
-  return limpo;
+  return plat::utf8Prefix(plat::sanitizeUtf8(texto), n);
 }
 
 plat::TDateTime agoraLocal()

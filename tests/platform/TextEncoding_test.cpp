@@ -113,6 +113,95 @@ TEST(TextEncoding, WhatADatabaseEncodingHolds)
   EXPECT_EQ(plat::toDatabaseText("Crédito", DatabaseCharset::Ascii), "Cr?dito");
   EXPECT_EQ(plat::toDatabaseText("a\xC3z", DatabaseCharset::Windows1252), "a?z");
   EXPECT_EQ(plat::toDatabaseText("✓ 😀", DatabaseCharset::Unicode), "✓ 😀");
+  // No encoding holds NUL, UTF8 included.
+  for (const auto charset : { DatabaseCharset::Unicode,
+                              DatabaseCharset::Windows1252,
+                              DatabaseCharset::Latin1,
+                              DatabaseCharset::Ascii }) {
+    EXPECT_FALSE(plat::databaseHolds(charset, 0));
+    EXPECT_EQ(plat::toDatabaseText(std::string("52\0998", 6), charset), "52?998");
+  }
+}
+
+namespace {
+
+// Reads an id's database form back: "\\" is one backslash, "\uXXXX" (a
+// surrogate pair beyond the BMP) one character, any other backslash itself.
+std::string idDoBanco(const std::string& forma)
+{
+  std::u32string id;
+  for (std::size_t i = 0; i < forma.size();) {
+    if (forma.compare(i, 2, "\\\\") == 0) {
+      id += U'\\';
+      i += 2;
+    } else if (forma.compare(i, 2, "\\u") == 0 && i + 6 <= forma.size()) {
+      char32_t cp = std::stoul(forma.substr(i + 2, 4), nullptr, 16);
+      i += 6;
+      if (cp >= 0xD800 && cp <= 0xDBFF) {
+        cp = 0x10000 + ((cp - 0xD800) << 10) + (std::stoul(forma.substr(i + 2, 4), nullptr, 16) - 0xDC00);
+        i += 6;
+      }
+      id += cp;
+    } else {
+      const std::u32string um = plat::toUtf32(forma.substr(i, forma.find_first_of('\\', i + 1) - i));
+      id += um;
+      i += plat::toUtf8(um).size();
+    }
+  }
+  return plat::toUtf8(id);
+}
+
+} // namespace
+
+TEST(TextEncoding, AnIdKeepsItsValueAndItsIdentityInAnyDatabaseEncoding)
+{
+  using plat::DatabaseCharset;
+  constexpr auto U = DatabaseCharset::Unicode;
+  constexpr auto W = DatabaseCharset::Windows1252;
+  struct Case
+  {
+    DatabaseCharset charset;
+    std::string id;
+    std::string forma;
+  };
+  const Case cases[] = {
+    // Ordinary ids, and what the encoding holds, stay as they came.
+    { U, "5b8f0c2e-0001-4a6b-9c1d-000000000001", "5b8f0c2e-0001-4a6b-9c1d-000000000001" },
+    { W, "venda-é€", "venda-é€" },
+    { U, "pay-Ğ😀", "pay-Ğ😀" },
+    { W, R"(a\b c\)", R"(a\b c\)" },
+    { W, "a'b\"c", "a'b\"c" },
+    // What it cannot hold is escaped; NUL everywhere.
+    { W, "venda-Ğ", R"(venda-\u011e)" },
+    { W, "pay-😀", R"(pay-\ud83d\ude00)" },
+    { W, "pay-🙂", R"(pay-\ud83d\ude42)" },
+    { U, std::string("a\0b", 3), R"(a\u0000b)" },
+    { DatabaseCharset::Latin1, "€", R"(\u20ac)" },
+    // A backslash that would read as an escape is doubled, so that an id
+    // written like an escape never meets the character it names.
+    { W, R"(pay-\ud83d\ude00)", R"(pay-\\ud83d\\ude00)" },
+    { U, R"(pay-\u0000)", R"(pay-\\u0000)" },
+    { W, R"(a\\b)", R"(a\\\b)" },
+    { W, R"(\Ğ)", R"(\\\u011e)" },
+    { W, R"(\\)", R"(\\\)" },
+  };
+  for (const auto& c : cases) {
+    const std::string forma = plat::toDatabaseId(c.id, c.charset);
+    EXPECT_EQ(forma, c.forma) << c.id;
+    EXPECT_EQ(idDoBanco(forma), c.id) << c.id;
+    EXPECT_EQ(plat::toDatabaseText(forma, c.charset), forma) << "held whole: " << c.id;
+  }
+  // Different ids never share a form.
+  for (const auto charset : { U, W }) {
+    for (const auto& a : cases) {
+      for (const auto& b : cases) {
+        if (a.id != b.id) {
+          EXPECT_NE(plat::toDatabaseId(a.id, charset), plat::toDatabaseId(b.id, charset))
+            << a.id << " / " << b.id;
+        }
+      }
+    }
+  }
 }
 
 TEST(TextEncoding, JsonTextKeepsItsValueInAnyDatabaseEncoding)

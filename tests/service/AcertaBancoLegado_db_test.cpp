@@ -51,9 +51,9 @@ Estado estado(plat::PgConnection& c)
   }
   e.colunas = testsupport::scalar(
     c,
-    "SELECT md5(string_agg(table_schema || table_name || column_name || data_type || "
-    "coalesce(column_default, '') || is_nullable, ',' ORDER BY 1)) FROM "
-    "information_schema.columns");
+    "SELECT md5(string_agg(c, ',' ORDER BY c)) FROM (SELECT table_schema || table_name || "
+    "column_name || data_type || coalesce(column_default, '') || is_nullable AS c FROM "
+    "information_schema.columns) t");
   e.configuracao = testsupport::scalar(
     c,
     "SELECT coalesce(array_to_string(setconfig, ','), '') FROM pg_db_role_setting WHERE "

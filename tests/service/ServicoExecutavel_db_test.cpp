@@ -10,6 +10,8 @@
 #include "support/ServiceProcess.h"
 
 #include <algorithm>
+#include <chrono>
+#include <random>
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -100,6 +102,50 @@ protected:
   }
 
   bool noLog(const std::string& linha) { return contem(testsupport::logMessages(root), linha); }
+
+  std::size_t linhasComecandoCom(const std::string& prefixo)
+  {
+    return testsupport::logMessagesStartingWith(root, prefixo).size();
+  }
+
+  /// The error lines of the log, for failure messages.
+  std::string linhasDeErro()
+  {
+    std::string texto;
+    for (const auto& l : testsupport::logMessagesStartingWith(root, "ERRO->")) {
+      texto += l + "\n";
+    }
+    return texto;
+  }
+
+  /// The payment rows of code 27 as "fuelling:type:amount", in a fixed order:
+  /// which set of payments the station holds.
+  std::string pagamentos(const testsupport::PgTestDatabase& banco)
+  {
+    return banco.scalar("SELECT coalesce(string_agg(p, ',' ORDER BY p), '') FROM (SELECT "
+                        "abp_cd_abastecimento || ':' || abp_ds_tipo_pagamento || ':' || "
+                        "abp_vl_pagamento AS p FROM abastecimento_pre_pago WHERE "
+                        "abp_cd_integracao = 27) t");
+  }
+
+  /// The error lines but the routine ones of the connection factory.
+  std::size_t erros()
+  {
+    return linhasComecandoCom("ERRO->") - linhasComecandoCom("ERRO->conexao_banco - ");
+  }
+
+  /// Asks the copy to stop and expects a clean end: one life, no restart.
+  void encerra(ServiceProcess& servico)
+  {
+    EXPECT_TRUE(servico.running()) << "the process ended on its own";
+    servico.signal(SIGTERM);
+    const auto fim = servico.wait(60s);
+    ASSERT_TRUE(fim.has_value()) << "still running after SIGTERM";
+    EXPECT_EQ(fim->signal, 0);
+    EXPECT_EQ(fim->exitCode, 0) << servico.errorOutput();
+    EXPECT_FALSE(noLog("Reinicia Processo!"));
+    EXPECT_EQ(linhasComecandoCom("ServicoGerouException - "), 0u);
+  }
 
   // Runs a copy whose every poll fails (HTTP 500). Nobody asks it to stop: the
   // escaped error ends it through the restart, with 0 and without a signal, for
@@ -259,34 +305,6 @@ TEST_F(ServicoExecutavelTest, AFailedStartSaysWhyAndWaitsForAStopInsteadOfRestar
                           }),
             1);
   EXPECT_TRUE(contem(log, "ServicoMovipag - parada solicitada (SIGTERM)"));
-}
-
-TEST_F(ServicoExecutavelTest, ADeeplyNestedReplyIsAnErrorNotACrash)
-{
-  std::string profundo = R"({"mvpJsSaleData":{"transactionId":"venda-funda","x":)";
-  for (int i = 0; i < 100000; ++i) {
-    profundo += R"({"a":)";
-  }
-  profundo += "1" + std::string(100000, '}') + "}}";
-  fake.scriptAlways(sandbox::Call::Poll, testsupport::FakeReply::json(200, profundo));
-  ServiceProcess servico(exe, {});
-
-  // It ends itself as for any reply it cannot store: logged, spooled, no crash.
-  const auto fim = servico.wait(60s);
-  ASSERT_TRUE(fim.has_value()) << "the process did not end itself";
-  EXPECT_EQ(fim->signal, 0) << "killed by a signal";
-  EXPECT_EQ(fim->exitCode, 0);
-  const auto log = testsupport::logMessages(root);
-  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) {
-    return l.rfind("ServicoGerouException - EJsonError: Invalid JSON: nested deeper than 512", 0) ==
-           0;
-  }));
-  EXPECT_TRUE(contem(log, "Reinicia Processo!"));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root.file("LOG/PDV")),
-                          std::filesystem::directory_iterator()),
-            1);
-  EXPECT_EQ(scalar("SELECT count(*) FROM movipag_pista"), "0");
-  EXPECT_TRUE(fake.readMarks().empty());
 }
 
 TEST_F(ServicoExecutavelTest, ARestartEndsTheOtherServiceButNotAnOpenConfigurator)
@@ -487,4 +505,324 @@ TEST_F(ServicoExecutavelTest, CharactersTheStationDatabaseCannotHoldNeverStopThe
     EXPECT_EQ(fim->exitCode, 0) << nome << "\n" << servico.errorOutput();
   }
   EXPECT_FALSE(noLog("Reinicia Processo!"));
+}
+
+TEST_F(ServicoExecutavelTest, RepliesThatCannotBeStoredEndOnlyTheirPollAndBlockNothingBehind)
+{
+  // A real service hands out again, a few seconds later, what was not
+  // confirmed, and the transactions behind it in between (here: long enough
+  // for the three refused replies to leave a poll free for the others).
+  fake.setRedeliveryDelay(10s);
+  std::string profundo = R"({"mvpJsSaleData":{"transactionId":"venda-funda","x":)";
+  for (int i = 0; i < 100000; ++i) {
+    profundo += R"({"a":)";
+  }
+  profundo += "1" + std::string(100000, '}') + "}}";
+  const std::string longa(101, 'v');
+  fake.enqueue(servicoteste::kDocumento, "<html><body>Servico indisponivel</body></html>");
+  fake.enqueue(servicoteste::kDocumento, profundo);
+  fake.enqueue(servicoteste::kDocumento, servicoteste::transacaoBico1(longa));
+  fake.enqueue(servicoteste::kDocumento, servicoteste::transacaoBico1("venda-atras-1"));
+  fake.enqueue(servicoteste::kDocumento, servicoteste::transacaoBico2("venda-atras-2"));
+  ServiceProcess servico(exe, {});
+
+  ASSERT_TRUE(waitUntil([&] { return pago("venda-atras-1") && pago("venda-atras-2"); }, 120s))
+    << fake.requests(sandbox::Call::Poll).size() << " polls\n"
+    << linhasDeErro() << servico.errorOutput();
+  // Each refused reply has come back at least once.
+  const auto servida = [&](const std::string& trecho) {
+    const auto linhas = testsupport::logMessagesStartingWith(root, "Content:");
+    return std::count_if(linhas.begin(), linhas.end(), [&](const std::string& l) {
+      return l.find(trecho) != std::string::npos;
+    });
+  };
+  ASSERT_TRUE(waitUntil(
+    [&] {
+      return servida("Servico indisponivel") >= 2 && servida("venda-funda") >= 2 &&
+             servida(longa) >= 2;
+    },
+    120s))
+    << servico.errorOutput();
+
+  // One line for each, naming the sale where it can be read; one spool file
+  // each; no run but this one; nothing confirmed of them.
+  const auto erros =
+    testsupport::logMessagesStartingWith(root, "ERRO->ConsultarTransacaoPendente - resposta ");
+  ASSERT_EQ(erros.size(), 3u);
+  EXPECT_EQ(std::count_if(erros.begin(),
+                          erros.end(),
+                          [&](const std::string& l) {
+                            return l.find("(venda " + longa + ") nao armazenada") !=
+                                   std::string::npos;
+                          }),
+            1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root.file("LOG/PDV")),
+                          std::filesystem::directory_iterator()),
+            3);
+  EXPECT_EQ(scalar("SELECT count(*) FROM sistema_registro"), "1");
+  EXPECT_EQ(scalar("SELECT string_agg(mvx_ds_referencia, ',' ORDER BY mvx_ds_referencia) FROM "
+                   "movipag_pista"),
+            "venda-atras-1,venda-atras-2");
+  ASSERT_EQ(fake.readMarks().size(), 2u);
+  EXPECT_EQ(fake.pending(servicoteste::kDocumento), 3u);
+  encerra(servico);
+}
+
+TEST_F(ServicoExecutavelTest, AReDeliveryReplacesTheBookedRowsInOneStepOrNotAtAll)
+{
+  const std::string venda = "venda-exe-reentrega";
+  const auto texto = [&](std::vector<std::pair<int, int>> metodos) {
+    testsupport::TransacaoBuilder t;
+    t.venda(venda).item("2", 456789.12, 5000).descricaoPagamento("Pix");
+    for (const auto& [codigo, centavos] : metodos) {
+      t.metodo(codigo, codigo == 0 ? "Dinheiro" : "Pix", centavos);
+    }
+    return t;
+  };
+  const std::string etanol = scalar("SELECT controle FROM abastecimentos WHERE bomba = '002'");
+  const auto armazenado = [&] { return scalar("SELECT md5(mvx_js_dados) FROM movipag_pista"); };
+
+  fake.enqueue(servicoteste::kDocumento, texto({ { 0, 3000 }, { 3, 2000 } }).texto());
+  ServiceProcess servico(exe, {});
+  const std::string dois =
+    etanol + ":MOVIPAG DINHEIRO:30.00," + etanol + ":MOVIPAG PIX:20.00";
+  ASSERT_TRUE(waitUntil([&] { return fake.readMarks().size() == 1 && pagamentos(*s_db) == dois; },
+                        60s))
+    << pagamentos(*s_db) << "\n"
+    << linhasDeErro();
+
+  // While the read mark of a complete re-delivery is on its way, the sale
+  // already has its new rows; the till closing the fuelling then leaves them.
+  fake.delay(sandbox::Call::ReadMark, 3s);
+  fake.enqueue(servicoteste::kDocumento, texto({ { 0, 5000 } }).texto());
+  const std::string um = etanol + ":MOVIPAG DINHEIRO:50.00";
+  ASSERT_TRUE(waitUntil([&] { return fake.requests(sandbox::Call::ReadMark).size() == 2; }, 60s));
+  EXPECT_EQ(pagamentos(*s_db), um) << "while the read mark is on its way";
+  s_db->exec("UPDATE abastecimentos SET imprimiu = 'S' WHERE controle = " + etanol);
+  ASSERT_TRUE(waitUntil([&] { return fake.readMarks().size() == 2; }, 60s));
+  fake.clearScripts();
+  const std::size_t polls = fake.requests(sandbox::Call::Poll).size();
+  ASSERT_TRUE(
+    waitUntil([&] { return fake.requests(sandbox::Call::Poll).size() >= polls + 2; }, 60s));
+  EXPECT_EQ(pagamentos(*s_db), um) << "after the till closed the fuelling";
+  EXPECT_EQ(scalar("SELECT mvx_bl_processada FROM movipag_pista"), "t");
+
+  // New texts that fail, or book nothing, leave the rows and the stored text
+  // that booked them; each is confirmed read, with one line on why.
+  struct Caso
+  {
+    const char* nome;
+    std::string texto;
+    const char* motivo;
+  };
+  const Caso casos[] = {
+    { "the till has closed the fuelling",
+      texto({ { 0, 3000 }, { 3, 2000 } }).texto(),
+      "nenhum pedido corresponde a um abastecimento aberto" },
+    { "a method code that is no number",
+      texto({ { 0, 5000 } }).set("mvpJsPaymentData.payment.methods.0.methodCode", "x").texto(),
+      "EConvertError - " },
+    { "a payment id longer than its column",
+      texto({ { 0, 5000 } }).pagamento(std::string(101, 'p')).texto(),
+      "EDatabaseError - " },
+  };
+  const std::string prefixo = "ERRO->IncluirMovipagPista - reentrega de " + venda;
+  std::size_t marcas = fake.readMarks().size();
+  std::size_t erros = linhasComecandoCom(prefixo);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    if (&c != &casos[0]) {
+      s_db->exec("UPDATE abastecimentos SET imprimiu = NULL WHERE controle = " + etanol);
+    }
+    const std::string antes = armazenado();
+    fake.enqueue(servicoteste::kDocumento, c.texto);
+    ASSERT_TRUE(waitUntil(
+      [&] {
+        return fake.readMarks().size() == marcas + 1 && linhasComecandoCom(prefixo) == erros + 1;
+      },
+      60s))
+      << servico.errorOutput();
+    ++marcas;
+    ++erros;
+    EXPECT_NE(testsupport::logMessagesStartingWith(root, prefixo).back().find(c.motivo),
+              std::string::npos);
+    EXPECT_EQ(pagamentos(*s_db), um);
+    EXPECT_EQ(armazenado(), antes);
+  }
+  encerra(servico);
+  EXPECT_EQ(linhasComecandoCom("ERRO->ProcessarTransacoes"), 0u);
+}
+
+TEST_F(ServicoExecutavelTest, KillsAtAnyPointOfReDeliveriesLeaveTheOldSetOrTheNewOne)
+{
+  const std::string venda = "venda-exe-morte";
+  const std::string etanol = scalar("SELECT controle FROM abastecimentos WHERE bomba = '002'");
+  const std::string textoA = testsupport::TransacaoBuilder()
+                               .venda(venda)
+                               .item("2", 456789.12, 5000)
+                               .metodo(0, "Dinheiro", 3000)
+                               .metodo(3, "Pix", 2000)
+                               .descricaoPagamento("Pix")
+                               .texto();
+  const std::string textoB = testsupport::TransacaoBuilder()
+                               .venda(venda)
+                               .item("2", 456789.12, 5000)
+                               .metodo(0, "Dinheiro", 5000)
+                               .texto();
+  const std::string conjuntoA =
+    etanol + ":MOVIPAG DINHEIRO:30.00," + etanol + ":MOVIPAG PIX:20.00";
+  const std::string conjuntoB = etanol + ":MOVIPAG DINHEIRO:50.00";
+
+  fake.enqueue(servicoteste::kDocumento, textoA);
+  {
+    ServiceProcess servico(exe, {});
+    ASSERT_TRUE(waitUntil(
+      [&] { return fake.pending(servicoteste::kDocumento) == 0 && pagamentos(*s_db) == conjuntoA; },
+      60s))
+      << servico.errorOutput();
+    servico.signal(SIGKILL);
+    ASSERT_TRUE(servico.wait(30s).has_value());
+  }
+
+  // Each life is killed at a random moment after its poll arrived: storing,
+  // the read mark (slowed down a little), processing or the pause.
+  const auto semente = std::random_device{}();
+  std::mt19937 aleatorio(semente);
+  std::uniform_int_distribution<int> espera(0, 400);
+  fake.delay(sandbox::Call::ReadMark, 150ms);
+  std::string ultimo = conjuntoA;
+  for (int i = 0; i < 10; ++i) {
+    const bool b = i % 2 == 0;
+    fake.enqueue(servicoteste::kDocumento, b ? textoB : textoA);
+    ultimo = b ? conjuntoB : conjuntoA;
+    const std::size_t polls = fake.requests(sandbox::Call::Poll).size();
+    ServiceProcess servico(exe, {});
+    ASSERT_TRUE(
+      waitUntil([&] { return fake.requests(sandbox::Call::Poll).size() > polls; }, 60s))
+      << servico.errorOutput();
+    const int ms = espera(aleatorio);
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    servico.signal(SIGKILL);
+    ASSERT_TRUE(servico.wait(30s).has_value());
+    const std::string agora = pagamentos(*s_db);
+    EXPECT_TRUE(agora == conjuntoA || agora == conjuntoB)
+      << "life " << i << ", killed " << ms << " ms after its poll (seed " << semente
+      << "): " << agora;
+    EXPECT_EQ(scalar("SELECT count(*) FROM movipag_pista"), "1");
+  }
+
+  // A last life takes what is still unconfirmed: the last text's set stays.
+  fake.clearScripts();
+  ServiceProcess servico(exe, {});
+  ASSERT_TRUE(waitUntil(
+    [&] {
+      return fake.pending(servicoteste::kDocumento) == 0 &&
+             scalar("SELECT count(*) FROM movipag_pista WHERE NOT mvx_bl_processada") == "0";
+    },
+    60s))
+    << servico.errorOutput();
+  EXPECT_EQ(pagamentos(*s_db), ultimo) << "seed " << semente;
+  encerra(servico);
+}
+
+TEST_F(ServicoExecutavelTest, OddIdsOnAWin1252DatabaseAreStoredConfirmedAndBookedOnce)
+{
+  testsupport::PgTestDatabase win1252("executavel_ids", "WIN1252");
+  servicoteste::configuraEstacao(root, win1252, fake);
+  plat::PgConnection conn = win1252.connect(); // UTF-8, whatever the database holds
+  const auto consulta = [&](const std::string& sql) {
+    const plat::PgResult r = conn.exec(sql);
+    return r.rowCount() > 0 ? r.asText(0, 0) : std::string();
+  };
+  // Two sales whose ids WIN1252 cannot hold, handed out first and again until
+  // confirmed (the first read mark fails), one of a nozzle it cannot hold,
+  // then two ordinary ones.
+  fake.enqueue(servicoteste::kDocumento,
+               testsupport::TransacaoBuilder()
+                 .venda("venda-Ğ-😀")
+                 .pagamento("pag-😀")
+                 .item("2", 456789.12, 5000)
+                 .metodo(0, "Dinheiro", 3000)
+                 .metodo(3, "Pix", 2000)
+                 .texto());
+  fake.enqueue(servicoteste::kDocumento,
+               testsupport::TransacaoBuilder()
+                 .venda("venda-Ğ-🙂")
+                 .pagamento("pag-🙂")
+                 .item("1", 1234567.89, 15000)
+                 .metodo(1, "Crédito", 15000)
+                 .texto());
+  fake.enqueue(servicoteste::kDocumento,
+               testsupport::TransacaoBuilder()
+                 .venda("venda-bico-ç")
+                 .item("😀", 456789.12, 5000)
+                 .metodo(0, "Dinheiro", 5000)
+                 .texto());
+  fake.enqueue(servicoteste::kDocumento, servicoteste::transacaoBico1("venda-atras-1"));
+  fake.enqueue(servicoteste::kDocumento, servicoteste::transacaoBico2("venda-atras-2"));
+  fake.script(sandbox::Call::ReadMark, testsupport::FakeReply::json(404, "{}"));
+  ServiceProcess servico(exe, {});
+
+  ASSERT_TRUE(waitUntil(
+    [&] {
+      return fake.pending(servicoteste::kDocumento) == 0 &&
+             consulta("SELECT count(*) FROM pg_tables WHERE tablename = 'movipag_pista'") ==
+               "1" &&
+             consulta("SELECT count(*) FROM movipag_pista WHERE NOT mvx_bl_processada") == "0";
+    },
+    120s))
+    << servico.errorOutput();
+
+  std::vector<std::string> marcas;
+  for (const auto& m : fake.readMarks()) {
+    marcas.push_back(m.transactionId);
+  }
+  EXPECT_EQ(marcas,
+            (std::vector<std::string>{
+              "venda-Ğ-😀", "venda-Ğ-🙂", "venda-bico-ç", "venda-atras-1", "venda-atras-2" }));
+  EXPECT_EQ(consulta("SELECT string_agg(mvx_ds_referencia, ' ' ORDER BY mvx_cd_movipag_pista) "
+                     "FROM movipag_pista"),
+            R"(venda-\u011e-\ud83d\ude00 venda-\u011e-\ud83d\ude42 venda-bico-ç venda-atras-1 )"
+            "venda-atras-2");
+  EXPECT_EQ(consulta("SELECT string_agg(abp_ds_autorizacao || '=' || abp_ds_nsu || ':' || "
+                     "abp_vl_pagamento, ' ' ORDER BY abp_cd_abastecimento_pre_pago) FROM "
+                     "abastecimento_pre_pago"),
+            R"(pag-\ud83d\ude00=pag-\ud83d\ude00:30.00 pag-\ud83d\ude00=pag-\ud83d\ude00:20.00 )"
+            R"(pag-\ud83d\ude42=pag-\ud83d\ude42:150.00 venda-atras-1=venda-atras-1:150.00 )"
+            "venda-atras-2=venda-atras-2:30.00 venda-atras-2=venda-atras-2:20.00");
+  EXPECT_EQ(consulta("SELECT count(*) FROM sistema_registro"), "1");
+  EXPECT_EQ(erros(), 0u) << linhasDeErro();
+  encerra(servico);
+}
+
+TEST_F(ServicoExecutavelTest, ANulInTheDocumentAndAnOverLongDescriptionAreBooked)
+{
+  fake.enqueue(servicoteste::kDocumento,
+               testsupport::TransacaoBuilder()
+                 .venda("venda-exe-nul")
+                 .item("2", 456789.12, 5000)
+                 .metodo(0, "Dinheiro", 5000)
+                 .documento(std::string("529\0" "98224725", 12))
+                 .texto());
+  fake.enqueue(servicoteste::kDocumento,
+               testsupport::TransacaoBuilder()
+                 .venda("venda-exe-longa")
+                 .item("1", 1234567.89, 15000)
+                 .metodo(1, "Cartao " + std::string(120, 'c'), 15000)
+                 .texto());
+  ServiceProcess servico(exe, {});
+  ASSERT_TRUE(waitUntil([&] { return pago("venda-exe-nul") && pago("venda-exe-longa"); }, 60s))
+    << servico.errorOutput();
+  EXPECT_EQ(scalar("SELECT abp_ds_cpf_cnpj FROM abastecimento_pre_pago WHERE abp_ds_autorizacao = "
+                   "'venda-exe-nul'"),
+            "529?98224725");
+  EXPECT_EQ(scalar("SELECT abp_ds_tipo_pagamento FROM abastecimento_pre_pago WHERE "
+                   "abp_ds_autorizacao = 'venda-exe-longa'"),
+            "MOVIPAG CARTAO " + std::string(85, 'C'));
+  // The stored text keeps both whole.
+  const std::string gravado =
+    scalar("SELECT mvx_js_dados FROM movipag_pista WHERE mvx_ds_referencia = 'venda-exe-nul'");
+  EXPECT_NE(gravado.find(R"("529\u000098224725")"), std::string::npos) << gravado;
+  EXPECT_EQ(erros(), 0u) << linhasDeErro();
+  encerra(servico);
 }

@@ -46,8 +46,8 @@ protected:
     passo = novoPasso();
   }
 
-  std::unique_ptr<TransacaoStep> novoPasso(
-    std::chrono::milliseconds tempoLimite = std::chrono::milliseconds(10000))
+  /// The fake, the manual clock and a counted restart.
+  TransacaoStepAmbiente ambiente()
   {
     TransacaoStepAmbiente a;
     a.urlIntegracao = fake.baseUrl();
@@ -55,6 +55,13 @@ protected:
     a.senha = fake.credentials().password;
     a.relogio = &relogio;
     a.reiniciaProcesso = [this] { ++reinicios; };
+    return a;
+  }
+
+  std::unique_ptr<TransacaoStep> novoPasso(
+    std::chrono::milliseconds tempoLimite = std::chrono::milliseconds(10000))
+  {
+    TransacaoStepAmbiente a = ambiente();
     a.tempoLimite = tempoLimite;
     return std::make_unique<TransacaoStep>(conn, *empresa, std::move(a));
   }
@@ -317,7 +324,6 @@ TEST_F(TransacaoStepTest, ThreeRowsWithABadOneInTheMiddle)
     std::string ruim;
     const char* erro;
   };
-  std::string longa(200, 'x');
   const Case cases[] = {
     { "a missing member",
       transacao("ruim").remove("mvpJsSaleData.sale.orders").texto(),
@@ -325,9 +331,9 @@ TEST_F(TransacaoStepTest, ThreeRowsWithABadOneInTheMiddle)
     { "a wrong type",
       transacao("ruim").set("mvpJsPaymentData.payment.methods.1.methodCode", "x").texto(),
       "EConvertError - Value 'methodCode' is not a 32-bit integer" },
-    // The first method's row is written before the second one's is refused.
+    // A payment id longer than the authorization column: an id is never cut.
     { "a database refusal",
-      transacao("ruim").metodo(30002, longa, 100).texto(),
+      transacao("ruim").pagamento(std::string(101, 'p')).texto(),
       "EDatabaseError - " },
   };
   for (const auto& c : cases) {
@@ -453,43 +459,103 @@ TEST_F(TransacaoStepTest, LoginRepliesThatGiveNoToken)
   EXPECT_TRUE(fake.requests(Call::Poll).empty());
 }
 
-TEST_F(TransacaoStepTest, PollRepliesThatCannotBeStored)
+TEST_F(TransacaoStepTest, PollRepliesThatCannotBeStoredEndOnlyTheirPoll)
 {
+  std::vector<std::pair<std::string, std::string>> spool;
+  TransacaoStepAmbiente a = ambiente();
+  a.registraErro = [&](const std::string& classe, const std::string& descricao) {
+    spool.emplace_back(classe, descricao);
+  };
+  passo = std::make_unique<TransacaoStep>(conn, *empresa, std::move(a));
+
+  std::string profundo = R"({"mvpJsSaleData":{"transactionId":"venda-funda","x":)";
+  for (int i = 0; i < 1000; ++i) {
+    profundo += "[";
+  }
+  profundo += std::string(1000, ']') + "}}";
+  const std::string longa(101, 'v');
   struct Case
   {
     const char* nome;
     FakeReply resposta;
-    const char* erro;
+    const char* venda; // named in the line when it can be read
+    const char* erro;  // the error's message and class, as the line ends
   };
   const Case cases[] = {
-    { "not JSON", FakeReply::text(200, "<html>erro</html>"), "EJsonError: Invalid JSON" },
+    { "not JSON", FakeReply::text(200, "<html>erro</html>"), "", "Invalid JSON" },
     { "not an object",
       FakeReply::json(200, "[{\"mvpJsSaleData\":{}}]"),
-      "EJsonError: Invalid JSON: an object was expected, not array" },
+      "",
+      "Invalid JSON: an object was expected, not array (EJsonError)" },
+    { "nested too deep", FakeReply::json(200, profundo), "", "nested deeper than 512" },
     { "no sale id",
       FakeReply::json(200, transacao("x").remove("mvpJsSaleData.transactionId").texto()),
-      "EJsonError: Value 'mvpJsSaleData.transactionId' not found" },
+      "",
+      "Value 'mvpJsSaleData.transactionId' not found (EJsonError)" },
     { "sale id an object",
       FakeReply::json(
         200, transacao("x").set("mvpJsSaleData.transactionId", plat::Json::object()).texto()),
-      "EConvertError: Value 'mvpJsSaleData.transactionId' is not a text" },
-    { "10 MB",
-      FakeReply::json(200, "{\"a\":\"" + std::string(10 * 1024 * 1024, 'x') + "\"}"),
-      "EHttpSizeLimitError" },
+      "",
+      "Value 'mvpJsSaleData.transactionId' is not a text: {} (EConvertError)" },
+    { "sale id longer than its column",
+      FakeReply::json(200, transacao(longa).texto()),
+      " (venda vvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvv"
+      "vvvvvvvvvvvvvvvvvvvv)",
+      "value too long for type character varying(100) (EDatabaseError)" },
   };
+  // A transaction stored earlier: each step still books it, and the pause follows.
+  s_db->exec("INSERT INTO movipag_pista (mvx_ds_referencia, mvx_js_dados) VALUES ('antes', " +
+             conn.quoteLiteral(transacao("antes").texto()) + ")");
+  const std::string prefixo = "ERRO->ConsultarTransacaoPendente - resposta ";
+  std::size_t linhas = 0;
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.nome);
+    const std::size_t pausas = log.comecandoCom("Pausa 3000ms").size();
     fake.script(Call::Poll, c.resposta);
-    try {
-      passo->Executa();
-      ADD_FAILURE() << c.nome << ": no error";
-    } catch (const plat::Exception& e) {
-      const std::string got = std::string(e.className()) + ": " + e.what();
-      EXPECT_EQ(got.rfind(c.erro, 0), 0u) << c.nome << ": " << got;
-    }
+    ASSERT_NO_THROW(passo->Executa());
+    const auto erros = log.comecandoCom(prefixo);
+    ASSERT_EQ(erros.size(), ++linhas) << log.texto();
+    EXPECT_NE(erros.back().find(std::string(c.venda) + " nao armazenada nem marcada como lida: "),
+              std::string::npos)
+      << erros.back();
+    EXPECT_NE(erros.back().find(c.erro), std::string::npos) << erros.back();
+    EXPECT_EQ(log.comecandoCom("Pausa 3000ms").size(), pausas + 1);
   }
-  EXPECT_EQ(sql("SELECT count(*) FROM movipag_pista"), "0");
+  EXPECT_EQ(sql("SELECT string_agg(mvx_ds_referencia || ':' || mvx_bl_processada, ',') FROM "
+                "movipag_pista"),
+            "antes:true");
+  EXPECT_EQ(sql("SELECT count(*) FROM abastecimento_pre_pago"), "2");
   EXPECT_TRUE(fake.requests(Call::ReadMark).empty());
   EXPECT_FALSE(conn.inTransaction());
+  EXPECT_EQ(reinicios, 0);
+  ASSERT_EQ(spool.size(), std::size(cases));
+  EXPECT_EQ(spool.back().first, "EDatabaseError");
+  EXPECT_EQ(spool.back().second.rfind("resposta ", 0), 0u) << spool.back().second;
+
+  // The same reply again, as a real service hands it out until it is
+  // confirmed: no more lines or spool files in that minute, then one short
+  // line that it still comes.
+  const std::size_t antes = log.comecandoCom("ERRO->").size();
+  for (int i = 0; i < 5; ++i) {
+    relogio.advance(std::chrono::seconds(10));
+    fake.script(Call::Poll, FakeReply::text(200, "<html>erro</html>"));
+    passo->Executa();
+  }
+  EXPECT_EQ(log.comecandoCom("ERRO->").size(), antes) << log.texto();
+  relogio.advance(std::chrono::seconds(10));
+  fake.script(Call::Poll, FakeReply::text(200, "<html>erro</html>"));
+  passo->Executa();
+  const auto curtas = log.comecandoCom(prefixo);
+  ASSERT_EQ(curtas.size(), linhas + 1) << log.texto();
+  EXPECT_EQ(curtas.back(), curtas.front().substr(0, prefixo.size() + 16) +
+                             " recusada de novo, 6 vez(es) desde a ultima linha");
+  EXPECT_EQ(spool.size(), std::size(cases));
+
+  // A reply over the size limit is no reply at all: it rises, as a transport
+  // failure does.
+  fake.script(Call::Poll,
+              FakeReply::json(200, "{\"a\":\"" + std::string(10 * 1024 * 1024, 'x') + "\"}"));
+  EXPECT_THROW(passo->Executa(), plat::EHttpSizeLimitError);
   EXPECT_EQ(reinicios, 0);
 }
 

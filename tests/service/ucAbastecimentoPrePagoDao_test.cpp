@@ -90,6 +90,36 @@ TEST_F(AbastecimentoPrePagoDao, InsertsEveryColumnAndKeepsAnEmptyAuthorization)
               ",1,'MOVIPAG PIX',null,25.5,'011',false,27,'ABC-1D23',45210,'529.982.247-25' ) ");
 }
 
+TEST_F(AbastecimentoPrePagoDao, TextsTakeWhatTheirColumnsHoldAndIdsGoAsGiven)
+{
+  // The plate column as the station's schema scripts may leave it: bounded.
+  s_db->exec("ALTER TABLE abastecimento_pre_pago ALTER COLUMN abp_ds_placa TYPE varchar(8)");
+  TAbastecimentoPrePago p = pagamento(1, "pag-\\u0000", 10, false);
+  // 101 characters: the cut falls between two letters of two bytes each.
+  const std::string longa = "MOVIPAG " + std::string(90, 'X') + "ÇÃO";
+  p.set_abp_ds_tipo_pagamento(longa);
+  p.set_abp_ds_cpf_cnpj(std::string("529\0982", 7));
+  p.set_abp_ds_placa("ABC-1D234");
+  inserir(p);
+  TAbastecimentoPrePago q = pagamento(1, "pag-2", 10, false);
+  q.set_abp_ds_tipo_pagamento(longa);
+  inserir(q);
+  s_db->exec("ALTER TABLE abastecimento_pre_pago ALTER COLUMN abp_ds_placa TYPE varchar");
+
+  // Cut to the column's width in characters, the same way each time; NUL
+  // becomes "?"; the ids stay whole.
+  EXPECT_EQ(s_db->scalar("SELECT string_agg(concat_ws('|', abp_ds_tipo_pagamento = " +
+                         conn.quoteLiteral(longa.substr(0, longa.size() - 1)) +
+                         ", abp_ds_cpf_cnpj, abp_ds_placa, abp_ds_autorizacao, abp_ds_nsu), ',' "
+                         "ORDER BY abp_cd_abastecimento_pre_pago) FROM abastecimento_pre_pago"),
+            "t|529?982|ABC-1D23|pag-\\u0000|pag-\\u0000,t|pag-2|pag-2");
+
+  // An id the column cannot take is refused, never cut: two could meet.
+  TAbastecimentoPrePagoDao dao(conn, false);
+  TAbastecimentoPrePago r = pagamento(1, std::string(101, 'p'), 10, false);
+  EXPECT_THROW(dao.incluir(r), plat::EDatabaseError);
+}
+
 TEST_F(AbastecimentoPrePagoDao, FindsByAuthorizationAndIntegrationCode)
 {
   const int a = inserir(pagamento(1, "pag-1", 10, false));

@@ -341,14 +341,9 @@ TEST_F(MovipagPistaBusiness, StoresAFirstDelivery)
   EXPECT_EQ(contar("movipag_pista"), "2");
 }
 
-TEST_F(MovipagPistaBusiness, ReDeliveryReplacesTheEarlierRowsAtomically)
+TEST_F(MovipagPistaBusiness, ReDeliveryBooksTheNewRowsInPlaceOfTheEarlierOnesAtOnce)
 {
   TAbastecimentoPrePagoDao dao(conn, false);
-  const auto processar = [&](const TMovipagPista& row) {
-    for (auto& p : regras->ProcessarTransacao(row.mvx_js_dados())) {
-      dao.incluir(*p);
-    }
-  };
   // First delivery, with a payment id other than the sale id.
   auto primeira = regras->IncluirMovipagPista(TransacaoBuilder()
                                                 .venda("venda-9")
@@ -357,7 +352,9 @@ TEST_F(MovipagPistaBusiness, ReDeliveryReplacesTheEarlierRowsAtomically)
                                                 .metodo(0, "D", 2000)
                                                 .metodo(1, "P", 3000)
                                                 .json());
-  processar(*primeira);
+  for (auto& p : regras->ProcessarTransacao(primeira->mvx_js_dados())) {
+    dao.incluir(*p);
+  }
   regras->MarcarTransacaoProcessada(*primeira);
   // Someone else's rows stay.
   s_db->exec("INSERT INTO abastecimento_pre_pago (abp_cd_abastecimento, abp_ds_tipo_pagamento, "
@@ -369,47 +366,61 @@ TEST_F(MovipagPistaBusiness, ReDeliveryReplacesTheEarlierRowsAtomically)
              std::to_string(etanol) + ", 'X', 'outra', '011', 1, 27)");
   ASSERT_EQ(contar("abastecimento_pre_pago"), "4");
 
+  // The new text is booked in the same database transaction that removes the
+  // earlier rows: the row comes back processed, with one set of the new id.
   relogio.advance(std::chrono::minutes(5));
-  auto segunda = regras->IncluirMovipagPista(TransacaoBuilder()
-                                               .venda("venda-9")
-                                               .pagamento("pag-B")
-                                               .item("2", 456789.12, 5000)
-                                               .metodo(0, "D", 5000)
-                                               .json());
+  const auto nova = [](const std::string& pagamento) {
+    return TransacaoBuilder()
+      .venda("venda-9")
+      .pagamento(pagamento)
+      .item("2", 456789.12, 5000)
+      .metodo(0, "D", 5000)
+      .json();
+  };
+  auto segunda = regras->IncluirMovipagPista(nova("pag-B"));
   EXPECT_EQ(segunda->mvx_cd_movipag_pista(), primeira->mvx_cd_movipag_pista());
+  EXPECT_TRUE(segunda->mvx_bl_processada());
   EXPECT_EQ(contar("movipag_pista"), "1");
-  EXPECT_EQ(s_db->scalar("SELECT mvx_bl_processada FROM movipag_pista"), "f");
+  EXPECT_EQ(s_db->scalar("SELECT mvx_bl_processada FROM movipag_pista"), "t");
   EXPECT_NE(s_db->scalar("SELECT mvx_js_dados FROM movipag_pista").find("pag-B"),
             std::string::npos);
   EXPECT_EQ(s_db->scalar("SELECT string_agg(abp_ds_autorizacao || ':' || abp_cd_integracao, ',' "
-                         "ORDER BY abp_cd_integracao) FROM abastecimento_pre_pago"),
-            "pag-A:25,outra:27");
+                         "ORDER BY abp_cd_integracao, abp_ds_autorizacao) FROM "
+                         "abastecimento_pre_pago"),
+            "pag-A:25,outra:27,pag-B:27");
   EXPECT_EQ(log.comecandoCom("SQL-DELETE: ").size(), 2u);
+  EXPECT_FALSE(conn.inTransaction());
+  TMovipagPistaDao movipag(conn, false);
+  EXPECT_TRUE(movipag.transcaoesNaoProcessadas().empty()) << "nothing left to book";
 
-  // Processing it again gives one set, with the new payment id.
-  processar(*segunda);
-  EXPECT_EQ(
-    s_db->scalar("SELECT count(*) FROM abastecimento_pre_pago WHERE abp_ds_autorizacao = 'pag-B'"),
-    "1");
-
-  // A failure inside the re-delivery leaves everything as it was.
+  // A failure while writing the new text leaves everything as it was, and
+  // the sale keeps its rows.
   const std::string antes = s_db->scalar("SELECT mvx_js_dados FROM movipag_pista");
   s_db->exec("CREATE FUNCTION falha() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION "
              "'recusado'; END $$; CREATE TRIGGER falha BEFORE UPDATE ON movipag_pista FOR EACH ROW "
              "EXECUTE FUNCTION falha()");
-  EXPECT_THROW(regras->IncluirMovipagPista(TransacaoBuilder()
-                                             .venda("venda-9")
-                                             .pagamento("pag-C")
-                                             .item("2", 456789.12, 5000)
-                                             .metodo(0, "D", 5000)
-                                             .json()),
-               plat::EDatabaseError);
+  const auto terceira = regras->IncluirMovipagPista(nova("pag-C"));
   s_db->exec("DROP TRIGGER falha ON movipag_pista; DROP FUNCTION falha()");
+  EXPECT_EQ(terceira->mvx_js_dados(), antes);
   EXPECT_FALSE(conn.inTransaction());
   EXPECT_EQ(s_db->scalar("SELECT mvx_js_dados FROM movipag_pista"), antes);
-  EXPECT_EQ(
-    s_db->scalar("SELECT count(*) FROM abastecimento_pre_pago WHERE abp_ds_autorizacao = 'pag-B'"),
-    "1");
+  EXPECT_EQ(s_db->scalar("SELECT string_agg(abp_ds_autorizacao, ',') FROM abastecimento_pre_pago "
+                         "WHERE abp_cd_integracao = 27 AND abp_ds_autorizacao <> 'outra'"),
+            "pag-B");
+  EXPECT_EQ(log.comecandoCom("ERRO->IncluirMovipagPista - reentrega de venda-9 "
+                             "(mvx_cd_movipag_pista " +
+                             std::to_string(primeira->mvx_cd_movipag_pista()) +
+                             ") ignorada: EDatabaseError - recusado")
+              .size(),
+            1u)
+    << log.texto();
+
+  // A first delivery that the database refuses still rises: nothing of it is
+  // stored, and the caller does not confirm it.
+  EXPECT_THROW(regras->IncluirMovipagPista(TransacaoBuilder().venda(std::string(101, 'v')).json()),
+               plat::EDatabaseError);
+  EXPECT_FALSE(conn.inTransaction());
+  EXPECT_EQ(contar("movipag_pista"), "1");
 }
 
 TEST_F(MovipagPistaBusiness, TwoSessionsStoreOneReferenceOnce)
@@ -474,19 +485,39 @@ TEST_F(MovipagPistaBusiness, ReDeliveryKeepsThePaymentsOfAFuellingTheTillHasClos
   s_db->exec("UPDATE abastecimentos SET imprimiu = 'S' WHERE controle = " +
              std::to_string(gasolina));
   const auto segunda = regras->IncluirMovipagPista(transacao);
-  EXPECT_FALSE(segunda->mvx_bl_processada());
+  EXPECT_TRUE(segunda->mvx_bl_processada());
   EXPECT_EQ(linhasDe(gasolina), "2") << "the closed sale keeps its payments";
-  EXPECT_EQ(linhasDe(etanol), "0") << "the open one is rebuilt by the processing";
+  EXPECT_EQ(linhasDe(etanol), "2") << "the open one is booked again at once";
   const auto erros = log.comecandoCom("ERRO->IncluirMovipagPista - reentrega de venda-fechada");
   ASSERT_EQ(erros.size(), 1u);
   EXPECT_NE(erros[0].find("abastecimento " + std::to_string(gasolina)), std::string::npos)
     << erros[0];
 
-  processar(*segunda);
-  s_db->exec("UPDATE abastecimentos SET imprimiu = NULL WHERE controle = " +
-             std::to_string(gasolina));
-  EXPECT_EQ(linhasDe(gasolina), "2") << "not booked a second time";
-  EXPECT_EQ(linhasDe(etanol), "2");
+  // Once the till has closed both, the text books nothing: every row stays,
+  // and so does the stored text that booked them.
+  s_db->exec("UPDATE abastecimentos SET imprimiu = 'S' WHERE controle = " +
+             std::to_string(etanol));
+  const std::string texto = s_db->scalar("SELECT mvx_js_dados FROM movipag_pista");
+  const std::string linhas = s_db->scalar(
+    "SELECT string_agg(abp_cd_abastecimento_pre_pago::text, ',' ORDER BY abp_cd_abastecimento_pre_pago) FROM "
+    "abastecimento_pre_pago");
+  plat::Json outra = transacao;
+  outra["mvpJsSaleData"]["extra"] = "nova";
+  const auto terceira = regras->IncluirMovipagPista(outra);
+  EXPECT_EQ(terceira->mvx_js_dados(), texto);
+  EXPECT_EQ(s_db->scalar("SELECT mvx_js_dados FROM movipag_pista"), texto);
+  EXPECT_EQ(s_db->scalar("SELECT string_agg(abp_cd_abastecimento_pre_pago::text, ',' ORDER BY abp_cd_abastecimento_pre_pago) "
+                         "FROM abastecimento_pre_pago"),
+            linhas);
+  EXPECT_EQ(log.comecandoCom("ERRO->IncluirMovipagPista - reentrega de venda-fechada "
+                             "(mvx_cd_movipag_pista " +
+                             std::to_string(segunda->mvx_cd_movipag_pista()) +
+                             ") ignorada: nenhum pedido corresponde a um abastecimento aberto; os "
+                             "pagamentos ja lancados ficam")
+              .size(),
+            1u)
+    << log.texto();
+  s_db->exec("UPDATE abastecimentos SET imprimiu = NULL");
   EXPECT_EQ(contar("movipag_pista"), "1");
 }
 
@@ -517,15 +548,13 @@ TEST_F(MovipagPistaBusiness, TransactionsWithoutASaleIdAreNobodysReDelivery)
   EXPECT_EQ(pagamentos("p1"), "1");
   EXPECT_EQ(pagamentos("p2"), "1");
 
-  // p1 again: its own row, its own payments go for rebuilding; p2's stay.
+  // p1 again: its own row, its own payments booked again; p2's stay.
   const auto p1DeNovo = regras->IncluirMovipagPista(
     semVenda("p1").item("2", 456789.12, 5000).metodo(0, "D", 5000).json());
   EXPECT_EQ(p1DeNovo->mvx_cd_movipag_pista(), p1);
-  EXPECT_FALSE(p1DeNovo->mvx_bl_processada());
-  EXPECT_EQ(pagamentos("p1"), "0");
-  EXPECT_EQ(pagamentos("p2"), "1");
-  processar(std::make_unique<TMovipagPista>(*p1DeNovo));
+  EXPECT_TRUE(p1DeNovo->mvx_bl_processada());
   EXPECT_EQ(pagamentos("p1"), "1");
+  EXPECT_EQ(pagamentos("p2"), "1");
 
   // Without either id, only the whole text tells them apart.
   const auto semIds = semVenda("").item("2", 456789.12, 2500).metodo(0, "D", 2500).json();
@@ -618,7 +647,7 @@ TEST_F(MovipagPistaBusiness, ReDeliveryThatCannotBeBookedKeepsWhatTheFirstOneBoo
            "/" +
            s_db->scalar("SELECT string_agg(concat_ws(':', abp_cd_abastecimento_pre_pago, "
                         "abp_cd_abastecimento, abp_ds_autorizacao, abp_vl_pagamento), ',' ORDER "
-                        "BY 1) FROM abastecimento_pre_pago");
+                        "BY abp_cd_abastecimento_pre_pago) FROM abastecimento_pre_pago");
   };
   struct Case
   {
@@ -640,6 +669,13 @@ TEST_F(MovipagPistaBusiness, ReDeliveryThatCannotBeBookedKeepsWhatTheFirstOneBoo
     { venda().descricaoPagamento("D"), "mvpJsPaymentData.payment.methods vazio" },
     { venda().remove("mvpJsPaymentData"),
       "sem mvpJsPaymentData.transactionId e sem mvpJsPaymentData.payment.methods" },
+    // Texts that fail, or book nothing, when they are booked.
+    { venda().metodo(0, "D", 5000).set("mvpJsPaymentData.payment.methods.0.methodCode", "x"),
+      "EConvertError - Value 'methodCode' is not a 32-bit integer: \"x\"" },
+    { venda().metodo(0, "D", 5000).pagamento(std::string(101, 'p')),
+      "EDatabaseError - value too long for type character varying(100)" },
+    { TransacaoBuilder().venda("venda-inc").item("2", 456789.12, 4999).metodo(0, "D", 4999),
+      "nenhum pedido corresponde a um abastecimento aberto" },
   };
 
   // The first delivery is booked: two rows.
@@ -672,13 +708,13 @@ TEST_F(MovipagPistaBusiness, ReDeliveryThatCannotBeBookedKeepsWhatTheFirstOneBoo
   EXPECT_TRUE(log.comecandoCom("SQL-DELETE: ").empty());
   EXPECT_EQ(log.comecandoCom("SQL-UPDATE: ").size(), 1u) << "only the processed mark";
 
-  // A complete re-delivery still replaces them; an incomplete one after a
-  // first delivery that booked nothing is stored as before.
+  // A complete re-delivery still replaces them, at once.
   const auto completa = regras->IncluirMovipagPista(venda().metodo(0, "D", 5000).json());
-  EXPECT_FALSE(completa->mvx_bl_processada());
-  EXPECT_EQ(contar("abastecimento_pre_pago"), "0");
-  const auto semMetodos = regras->IncluirMovipagPista(venda().descricaoPagamento("D").json());
-  EXPECT_EQ(s_db->scalar("SELECT mvx_js_dados FROM movipag_pista"), semMetodos->mvx_js_dados());
+  EXPECT_TRUE(completa->mvx_bl_processada());
+  EXPECT_EQ(s_db->scalar("SELECT string_agg(abp_vl_pagamento::text, ',') FROM "
+                         "abastecimento_pre_pago"),
+            "50.00");
+  EXPECT_EQ(log.comecandoCom("SQL-DELETE: ").size(), 2u);
   EXPECT_EQ(log.comecandoCom("ERRO->").size(), std::size(cases));
 }
 

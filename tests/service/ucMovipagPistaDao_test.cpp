@@ -140,6 +140,12 @@ TEST_F(MovipagPistaDao, FuellingMatchOnTheStation)
   // (with a blank at its end).
   EXPECT_TRUE(log.tem(TMovipagPistaDao::SqlConsultarAbastecimento("0'2", 700000.5, 77.1) + " "))
     << log.texto();
+
+  // A nozzle no station database can hold is in no fuelling: no statement,
+  // no error.
+  const std::size_t consultas = log.comecandoCom("select     a.controle").size();
+  EXPECT_EQ(dao.consultarAbastecimento(std::string("00\02", 4), 700000.5, 77.1), 0);
+  EXPECT_EQ(log.comecandoCom("select     a.controle").size(), consultas);
 }
 
 TEST_F(MovipagPistaDao, LooksUpAReferenceWithAQuote)

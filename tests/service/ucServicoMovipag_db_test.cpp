@@ -323,11 +323,6 @@ TEST_F(ServicoMovipagTest, AFailingCycleSpoolsTheErrorAndEndsTheProcessLosingNot
   const Caso casos[] = {
     { "poll 503", sandbox::Call::Poll, testsupport::FakeReply::json(503, "{}"), "503" },
     { "login 500", sandbox::Call::Login, testsupport::FakeReply::json(500, "{}"), "500" },
-    { "poll garbage", sandbox::Call::Poll, testsupport::FakeReply::text(200, "<html>"), "" },
-    { "poll without the sale's id",
-      sandbox::Call::Poll,
-      testsupport::FakeReply::json(200, R"({"mvpJsSaleData":{"sale":{}}})"),
-      "transactionId" },
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nome);

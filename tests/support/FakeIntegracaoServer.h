@@ -51,6 +51,10 @@ public:
   std::size_t pending(const std::string& documentNumber) const;
   /// Every read mark accepted, in order.
   std::vector<sandbox::ReadMark> readMarks() const { return m_protocol.readMarks(); }
+  /// How the poll hands out what is not confirmed: zero (the default), the oldest
+  /// first, every time; above zero, each again only `delay` after it was served,
+  /// with those behind it served in between.
+  void setRedeliveryDelay(std::chrono::milliseconds delay) { m_protocol.setRedeliveryDelay(delay); }
   /// Hands out `token` from now on; the earlier token gets 401.
   void setToken(std::string token) { m_protocol.setToken(std::move(token)); }
 

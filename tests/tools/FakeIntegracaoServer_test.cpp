@@ -1,5 +1,6 @@
 #include "platform/HttpClient.h"
 #include "support/FakeIntegracaoServer.h"
+#include "support/ServiceProcess.h"
 #include "support/TransacaoBuilder.h"
 
 #include <gtest/gtest.h>
@@ -167,6 +168,29 @@ TEST(FakeIntegracaoServer, ServesTheHeadUntilItIsMarkedRead)
   EXPECT_EQ(fake.readMarks()[0].transactionId, odd);
   EXPECT_EQ(fake.readMarks()[1].documentNumber, kCnpj);
   EXPECT_EQ(fake.pending(kCnpj), 0u);
+}
+
+TEST(FakeIntegracaoServer, WithARedeliveryDelayThoseBehindAreServedMeanwhile)
+{
+  FakeIntegracaoServer fake;
+  const auto token = fake.credentials().token;
+  fake.setRedeliveryDelay(std::chrono::hours(1));
+  fake.enqueue(kCnpj, venda("v1"));
+  fake.enqueue(kCnpj, venda("v2"));
+
+  EXPECT_EQ(poll(fake, token).body, venda("v1"));
+  EXPECT_EQ(poll(fake, token).body, venda("v2"));
+  EXPECT_EQ(poll(fake, token).status, 404) << "both rest";
+  EXPECT_EQ(markRead(fake, token, "v2").status, 204) << "a resting one can be marked read";
+  EXPECT_EQ(fake.pending(kCnpj), 1u);
+
+  // After its rest an unconfirmed transaction comes again.
+  FakeIntegracaoServer curto;
+  curto.setRedeliveryDelay(50ms);
+  curto.enqueue(kCnpj, venda("v3"));
+  EXPECT_EQ(poll(curto, curto.credentials().token).body, venda("v3"));
+  EXPECT_TRUE(testsupport::waitUntil(
+    [&] { return poll(curto, curto.credentials().token).status == 200; }, 30s));
 }
 
 TEST(FakeIntegracaoServer, ScriptedRepliesReplaceOneCallAndLeaveTheStateAlone)

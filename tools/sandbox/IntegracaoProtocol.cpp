@@ -192,11 +192,22 @@ Reply IntegracaoProtocol::poll(const Request& request)
     r.note = "nothing pending for " + printable(document);
     return r;
   }
-  const auto& head = it->second.front();
+  const auto now = std::chrono::steady_clock::now();
+  const auto head = std::find_if(
+    it->second.begin(), it->second.end(), [&](const Queued& q) { return q.rests <= now; });
+  if (head == it->second.end()) {
+    Reply r;
+    r.status = 404;
+    r.note = "every transaction of " + printable(document) + " rests before redelivery";
+    return r;
+  }
+  if (m_redeliveryDelay.count() > 0) {
+    head->rests = now + m_redeliveryDelay;
+  }
   Reply r;
   r.status = 200;
-  r.body = head.text;
-  r.note = "served transaction '" + printable(head.transactionId.value_or("?")) + "' (" +
+  r.body = head->text;
+  r.note = "served transaction '" + printable(head->transactionId.value_or("?")) + "' (" +
            pendingNote(it->second.size()) + ")";
   return r;
 }
@@ -258,6 +269,12 @@ std::vector<ReadMark> IntegracaoProtocol::readMarks() const
 {
   std::lock_guard lock(m_mutex);
   return m_readMarks;
+}
+
+void IntegracaoProtocol::setRedeliveryDelay(std::chrono::milliseconds delay)
+{
+  std::lock_guard lock(m_mutex);
+  m_redeliveryDelay = delay;
 }
 
 void IntegracaoProtocol::setToken(std::string token)

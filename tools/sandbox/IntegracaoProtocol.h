@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <deque>
 #include <map>
@@ -77,7 +78,9 @@ struct ReadMark
 /// - Poll and read mark: the Authorization header must be "Bearer <token>" (else 401).
 /// - Poll: serves the head of the document number's queue (200, the stored text as
 ///   is) until it is marked read; 404 with an empty body when the queue is empty;
-///   400 without a documentNumber.
+///   400 without a documentNumber. With a redelivery delay (setRedeliveryDelay), a
+///   served transaction rests that long before it is served again, and the polls in
+///   between serve the ones behind it (404 when all rest).
 /// - Read mark: removes the first queued transaction of that document number whose
 ///   "mvpJsSaleData.transactionId" equals the segment, 204; 404 when none does.
 /// - Wrong method on a known path: 405; unknown path: 404.
@@ -102,6 +105,10 @@ public:
   /// Every accepted read mark, in order.
   std::vector<ReadMark> readMarks() const;
 
+  /// Zero (the default): the poll serves the oldest unconfirmed transaction every
+  /// time. Above zero: a served transaction is served again only `delay` later.
+  void setRedeliveryDelay(std::chrono::milliseconds delay);
+
   /// Hands out `token` from now on; the earlier token is refused.
   void setToken(std::string token);
   Credentials credentials() const;
@@ -111,6 +118,8 @@ private:
   {
     std::optional<std::string> transactionId;
     std::string text;
+    /// Not served before this instant (redelivery delay).
+    std::chrono::steady_clock::time_point rests{};
   };
 
   Reply login(const Request& request);
@@ -122,6 +131,7 @@ private:
   Credentials m_credentials;
   std::map<std::string, std::deque<Queued>> m_queues;
   std::vector<ReadMark> m_readMarks;
+  std::chrono::milliseconds m_redeliveryDelay{ 0 };
 };
 
 /// Decodes %XX escapes ("+" stays "+", as in a path). Malformed escapes stay as they are.
