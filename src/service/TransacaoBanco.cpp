@@ -2,6 +2,7 @@
 
 #include "foundation/ucUtilsDB.h"
 #include "platform/EDatabaseError.h"
+#include "platform/JsonPath.h"
 
 TransacaoBanco::TransacaoBanco(plat::PgConnection& conexao)
   : m_conexao(conexao)
@@ -38,4 +39,15 @@ bool SessaoPerdida(const std::exception& erro, const plat::PgConnection& conexao
   const auto* banco = dynamic_cast<const plat::EDatabaseError*>(&erro);
   return (banco && banco->isConnectionFailure()) || !conexao.isConnected() ||
          conexao.inTransaction();
+}
+
+bool ErroDoConteudo(const std::exception& erro, const plat::PgConnection& conexao)
+{
+  if (dynamic_cast<const plat::EJsonError*>(&erro) ||
+      dynamic_cast<const plat::EConvertError*>(&erro)) {
+    return true;
+  }
+  const auto* banco = dynamic_cast<const plat::EDatabaseError*>(&erro);
+  return banco && !SessaoPerdida(erro, conexao) &&
+         (banco->sqlState().starts_with("22") || banco->sqlState().starts_with("23"));
 }

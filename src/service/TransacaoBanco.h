@@ -34,3 +34,12 @@ private:
 /// could not be rolled back. Any other error concerns only the work that
 /// raised it.
 bool SessaoPerdida(const std::exception& erro, const plat::PgConnection& conexao);
+
+/// True when `erro`, raised by work on `conexao` and followed by the rollback,
+/// concerns only the values being read or written: a JSON text or member that
+/// cannot be read (plat::EJsonError, plat::EConvertError), or a statement the
+/// server refused for its values (SQLSTATE class 22, data exception, or 23,
+/// integrity violation) on a session that goes on. Anything else (a lost
+/// connection, a deadlock, a lock time-out, a missing table) is about the
+/// session or the moment, and the same values may pass later.
+bool ErroDoConteudo(const std::exception& erro, const plat::PgConnection& conexao);

@@ -188,14 +188,7 @@ void TransacaoStep::armazenar(const std::string& corpo)
 
 bool TransacaoStep::respostaRecusada(const std::exception& e) const
 {
-  if (dynamic_cast<const plat::EJsonError*>(&e) || dynamic_cast<const plat::EConvertError*>(&e)) {
-    return true;
-  }
-  // Data exceptions and integrity violations: the server refused the values of
-  // this delivery (a sale id longer than its column, say), not the session.
-  const auto* banco = dynamic_cast<const plat::EDatabaseError*>(&e);
-  return banco && !SessaoPerdida(e, vConexao) &&
-         (banco->sqlState().starts_with("22") || banco->sqlState().starts_with("23"));
+  return ErroDoConteudo(e, vConexao);
 }
 
 void TransacaoStep::registrarRecusa(const std::string& corpo, const std::exception& e)

@@ -154,7 +154,9 @@ std::unique_ptr<TMovipagPista> TMovipagPistaBusiness::IncluirMovipagPista(const 
     return row;
   } catch (const std::exception& e) {
     transacao.rollback();
-    if (SessaoPerdida(e, vConexao)) {
+    // A conflict of the moment (a deadlock with the till, say) is no verdict
+    // on the text: it rises, unconfirmed, to come again.
+    if (!ErroDoConteudo(e, vConexao)) {
       throw;
     }
     return ignorada(std::string(plat::exceptionClassName(e)) + " - " + e.what() +

@@ -58,14 +58,14 @@ public:
   ///   transaction that deletes the earlier rows of fuellings still open (rows
   ///   of fuellings the till has closed stay, one "ERRO->" line per fuelling),
   ///   and the row takes the new text, processed. When the new text books
-  ///   nothing (no payment id, no method, no open fuelling matched) or fails,
-  ///   nothing is written: the earlier rows and the stored text stay, with one
-  ///   "ERRO->" line naming the sale and the reason;
+  ///   nothing (no payment id, no method, no open fuelling matched) or fails
+  ///   for what it holds (ErroDoConteudo), nothing is written: the earlier rows
+  ///   and the stored text stay, with one "ERRO->" line naming the sale and
+  ///   the reason;
   /// - a processed row whose text had payment methods and an empty payment id
   ///   stays as it is, since its payment rows cannot be identified.
   /// Everything runs in one database transaction, serialised per transaction
-  /// among sessions. An error of a first delivery, of a re-delivery of a sale
-  /// without rows, or one that loses the session, rolls back and rises.
+  /// among sessions. Any other error rolls it back and rises.
   std::unique_ptr<TMovipagPista> IncluirMovipagPista(const plat::Json& Retorno);
 
   /// The payment rows of a stored transaction text (possibly none); nothing is

@@ -393,14 +393,12 @@ TEST_F(MovipagPistaBusiness, ReDeliveryBooksTheNewRowsInPlaceOfTheEarlierOnesAtO
   TMovipagPistaDao movipag(conn, false);
   EXPECT_TRUE(movipag.transcaoesNaoProcessadas().empty()) << "nothing left to book";
 
-  // A failure while writing the new text leaves everything as it was, and
-  // the sale keeps its rows.
+  // The database refusing the new text leaves everything as it was, and the
+  // sale keeps its rows.
   const std::string antes = s_db->scalar("SELECT mvx_js_dados FROM movipag_pista");
-  s_db->exec("CREATE FUNCTION falha() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION "
-             "'recusado'; END $$; CREATE TRIGGER falha BEFORE UPDATE ON movipag_pista FOR EACH ROW "
-             "EXECUTE FUNCTION falha()");
+  s_db->exec("ALTER TABLE movipag_pista ADD CONSTRAINT recusado CHECK (mvx_js_dados NOT LIKE "
+             "'%pag-C%') NOT VALID");
   const auto terceira = regras->IncluirMovipagPista(nova("pag-C"));
-  s_db->exec("DROP TRIGGER falha ON movipag_pista; DROP FUNCTION falha()");
   EXPECT_EQ(terceira->mvx_js_dados(), antes);
   EXPECT_FALSE(conn.inTransaction());
   EXPECT_EQ(s_db->scalar("SELECT mvx_js_dados FROM movipag_pista"), antes);
@@ -410,10 +408,22 @@ TEST_F(MovipagPistaBusiness, ReDeliveryBooksTheNewRowsInPlaceOfTheEarlierOnesAtO
   EXPECT_EQ(log.comecandoCom("ERRO->IncluirMovipagPista - reentrega de venda-9 "
                              "(mvx_cd_movipag_pista " +
                              std::to_string(primeira->mvx_cd_movipag_pista()) +
-                             ") ignorada: EDatabaseError - recusado")
+                             ") ignorada: EDatabaseError - new row for relation "
+                             "\"movipag_pista\" violates check constraint \"recusado\"")
               .size(),
             1u)
     << log.texto();
+
+  // A failure of the moment is no verdict on the text: it rises, and nothing
+  // is written.
+  s_db->exec("CREATE FUNCTION falha() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION "
+             "'deadlock detected' USING ERRCODE = '40P01'; END $$; CREATE TRIGGER falha BEFORE "
+             "UPDATE ON movipag_pista FOR EACH ROW EXECUTE FUNCTION falha()");
+  EXPECT_THROW(regras->IncluirMovipagPista(nova("pag-D")), plat::EDatabaseError);
+  s_db->exec("DROP TRIGGER falha ON movipag_pista; DROP FUNCTION falha(); ALTER TABLE "
+             "movipag_pista DROP CONSTRAINT recusado");
+  EXPECT_FALSE(conn.inTransaction());
+  EXPECT_EQ(s_db->scalar("SELECT mvx_js_dados FROM movipag_pista"), antes);
 
   // A first delivery that the database refuses still rises: nothing of it is
   // stored, and the caller does not confirm it.
