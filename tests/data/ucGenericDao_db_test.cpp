@@ -326,12 +326,20 @@ TEST_F(GenericDaoDb, EachColumnTypeIntoEachPropertyKind)
   EXPECT_EQ(t->tst_vl_truncado(), 1.5); // a text into a float property
   EXPECT_EQ(t->tst_ds_livre(), "");     // a property without a column takes nothing
 
-  // An integer that leaves 32 bits is logged, tried as text and raised.
-  EXPECT_THROW(dao.ReadObject("select 9000000000::int8 as tst_cd_parte", false),
-               plat::EConvertError);
-  EXPECT_TRUE(log.hasLine("ERRO->EVariantOverflowError - ConversaoField: tst_cd_parte Erro: "
-                          "Overflow while converting variant of type (Int64) into type (Integer)"))
-    << log.text();
+  // An integer that leaves 32 bits, at either end, is logged, tried as text and
+  // raised; one at the very edge is read.
+  const std::string excede = "ERRO->EVariantOverflowError - ConversaoField: tst_cd_parte Erro: "
+                             "Overflow while converting variant of type (Int64) into type (Integer)";
+  const auto parte = [&](const std::string& valor) {
+    return dao.ReadObject("select " + valor + "::int8 as tst_cd_parte", false)->tst_cd_parte();
+  };
+  EXPECT_EQ(parte("2147483647"), 2147483647);
+  EXPECT_EQ(parte("-2147483648"), -2147483647 - 1);
+  for (const char* valor : { "9000000000", "2147483648", "-2147483649", "-9000000000" }) {
+    const std::string antes = log.text();
+    EXPECT_THROW(parte(valor), plat::EConvertError) << valor;
+    EXPECT_NE(log.text().find(excede, antes.size()), std::string::npos) << valor << "\n" << log.text();
+  }
 }
 
 TEST_F(GenericDaoDb, ReadReferenceAndPlainSqlRunners)
