@@ -5,6 +5,7 @@
 #include "platform/Base64.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <exception>
@@ -611,14 +612,22 @@ namespace {
 constexpr int kRowsPerPart = 8192;
 constexpr unsigned kMaxParts = 4;
 
+std::atomic<unsigned> g_readRowsThreads{ 0 };
+
 int partsFor(int rows)
 {
-  const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
+  const unsigned assumed = g_readRowsThreads.load(std::memory_order_relaxed);
+  const unsigned cores = std::max(1U, assumed != 0 ? assumed : std::thread::hardware_concurrency());
   return static_cast<int>(
     std::min({ static_cast<unsigned>(std::max(1, rows / kRowsPerPart)), cores, kMaxParts }));
 }
 
 } // namespace
+
+unsigned SetReadRowsThreads(unsigned threads)
+{
+  return g_readRowsThreads.exchange(threads);
+}
 
 void ReadRows(int rows, const std::function<void(int row, HeldLines* held)>& readRow)
 {

@@ -66,6 +66,11 @@ using HeldLines = std::vector<std::string>;
 /// log and the outcome of reading the rows one after another.
 void ReadRows(int rows, const std::function<void(int row, HeldLines* held)>& readRow);
 
+/// The hardware threads ReadRows counts on when it cuts a read into parts; 0,
+/// the default, is the machine's own count. For a test that must take the
+/// parallel path on a machine of any size. Gives the count it replaces.
+unsigned SetReadRowsThreads(unsigned threads);
+
 /// The SQL literal of one property value, followed by "," when `comma`:
 /// null for a zero date and an empty text; " null" for an integer 0 when
 /// `foreignKey` or `zeroAsNull`; dates 'dd/mm/yyyy hh:nn:ss', times

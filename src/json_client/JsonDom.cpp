@@ -395,7 +395,9 @@ private:
 
 std::optional<Json> parse(std::string_view text)
 {
-  if (text.empty()) {
+  // The platform reader takes a NUL byte for the end of the text and would
+  // read "1\0zz" as 1; no JSON text holds one, in a string or out of it.
+  if (text.empty() || text.find('\0') != std::string_view::npos) {
     return std::nullopt;
   }
   try {

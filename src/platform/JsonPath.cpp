@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace plat {
 
@@ -129,6 +130,11 @@ private:
 
 Json parseJson(std::string_view text)
 {
+  // The platform reader takes a NUL byte for the end of the text and would
+  // read "1\0zz" as 1; no JSON text holds one, in a string or out of it.
+  if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
+    throw EJsonError("Invalid JSON: a NUL byte at offset " + std::to_string(nul));
+  }
   try {
     Json value;
     BoundedDomParser parser(value);

@@ -2,6 +2,7 @@
 // hostile texts, row conversion and the log lines.
 
 #include "DataTestSupport.h"
+#include "ReadRowsThreads.h"
 #include "TestEntities.h"
 #include "data/ucGenericDao.h"
 #include "platform/CommandLine.h"
@@ -258,17 +259,19 @@ TEST_F(GenericDaoDb, RowConversionLogsRetriesAsTextAndRaisesTheSecondFailure)
 // A list large enough to be filled in parallel parts gives what reading its rows
 // one after another gives: the objects in row order, and on a failure the
 // failure of the earliest row, with the log lines of the rows before it only,
-// in row order.
+// in row order. Four parts, on any machine, that the rows do not divide evenly.
 TEST_F(GenericDaoDb, ALargeListReadsAsOneRowAfterAnother)
 {
+  const ReadRowsThreads quatro(4);
   TGenericDAO<TMovipagPista> dao(conn, false);
-  constexpr int kRows = 40000;
+  constexpr int kRows = 40003;
   const auto lista = dao.readList("select g as mvx_cd_movipag_pista, 'R' || g as mvx_ds_referencia "
                                   "from generate_series(1, " +
                                     std::to_string(kRows) + ") g",
                                   false);
   ASSERT_EQ(lista.size(), static_cast<std::size_t>(kRows));
   for (int i = 0; i < kRows; ++i) {
+    ASSERT_NE(lista[i], nullptr) << "row " << i << " was not read";
     ASSERT_EQ(lista[i]->mvx_cd_movipag_pista(), i + 1);
     ASSERT_EQ(lista[i]->mvx_ds_referencia(), "R" + std::to_string(i + 1));
   }
@@ -326,12 +329,22 @@ TEST_F(GenericDaoDb, EachColumnTypeIntoEachPropertyKind)
   EXPECT_EQ(t->tst_vl_truncado(), 1.5); // a text into a float property
   EXPECT_EQ(t->tst_ds_livre(), "");     // a property without a column takes nothing
 
-  // An integer that leaves 32 bits is logged, tried as text and raised.
-  EXPECT_THROW(dao.ReadObject("select 9000000000::int8 as tst_cd_parte", false),
-               plat::EConvertError);
-  EXPECT_TRUE(log.hasLine("ERRO->EVariantOverflowError - ConversaoField: tst_cd_parte Erro: "
-                          "Overflow while converting variant of type (Int64) into type (Integer)"))
-    << log.text();
+  // An integer that leaves 32 bits, at either end, is logged, tried as text and
+  // raised; one at the very edge is read.
+  const std::string excede =
+    "ERRO->EVariantOverflowError - ConversaoField: tst_cd_parte Erro: "
+    "Overflow while converting variant of type (Int64) into type (Integer)";
+  const auto parte = [&](const std::string& valor) {
+    return dao.ReadObject("select " + valor + "::int8 as tst_cd_parte", false)->tst_cd_parte();
+  };
+  EXPECT_EQ(parte("2147483647"), 2147483647);
+  EXPECT_EQ(parte("-2147483648"), -2147483647 - 1);
+  for (const char* valor : { "9000000000", "2147483648", "-2147483649", "-9000000000" }) {
+    const std::string antes = log.text();
+    EXPECT_THROW(parte(valor), plat::EConvertError) << valor;
+    EXPECT_NE(log.text().find(excede, antes.size()), std::string::npos) << valor << "\n"
+                                                                        << log.text();
+  }
 }
 
 TEST_F(GenericDaoDb, ReadReferenceAndPlainSqlRunners)

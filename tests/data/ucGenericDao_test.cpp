@@ -1,5 +1,7 @@
-// The statement builders and literal rules, without a database.
+// The statement builders and literal rules, and the parts a large read is cut
+// into, without a database.
 
+#include "ReadRowsThreads.h"
 #include "TestEntities.h"
 #include "data/ucEmpresa.h"
 #include "data/ucGenericDao.h"
@@ -7,9 +9,11 @@
 #include "platform/Exception.h"
 #include "platform/FormatSettings.h"
 
+#include <atomic>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <vector>
 
 using data::SqlDelete;
 using data::SqlInsert;
@@ -329,6 +333,28 @@ TEST(GenericDaoStatements, ColumnListVariants)
   EXPECT_FALSE(TGenericDAO<TTesteTipos>::IsKeyField("TST_CD_PARTE"));
   EXPECT_EQ(TGenericDAO<TEmpresa>::GetKeyField(), "");
   EXPECT_EQ(TGenericDAO<TEmpresa>::GetNomeObjeto(), "TEmpresa");
+}
+
+// Rows cut into two, three and four parts, none of which divides them: each
+// row is read once, by a part (with held log lines), and none is left over.
+TEST(ReadRows, EveryRowOnceWhateverThePartsLeaveOver)
+{
+  const ReadRowsThreads quatro(4);
+  for (const int rows : { 2 * 8192 + 1, 3 * 8192 + 2, 40003 }) {
+    std::vector<std::atomic<int>> leituras(static_cast<std::size_t>(rows));
+    std::atomic<int> semPartes{ 0 };
+    data::ReadRows(rows, [&](int row, data::HeldLines* held) {
+      leituras[static_cast<std::size_t>(row)].fetch_add(1);
+      if (held == nullptr) {
+        semPartes.fetch_add(1);
+      }
+    });
+    EXPECT_EQ(semPartes.load(), 0) << rows;
+    for (int row = 0; row < rows; ++row) {
+      ASSERT_EQ(leituras[static_cast<std::size_t>(row)].load(), 1)
+        << "row " << row << " of " << rows;
+    }
+  }
 }
 
 } // namespace

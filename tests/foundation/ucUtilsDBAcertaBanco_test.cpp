@@ -644,13 +644,19 @@ TEST(TipoAlarga, OnlyATypeThatHoldsEveryValueWidens)
     { "character(1)", "bpchar", true },
     { "character varying(3)", "char(3)", false }, // blanks at its end would stop counting
     { "text", "bpchar", false },
+    { "bpchar", "char(5)", false }, // unbounded, as text
     // Integers and numerics: no fewer integer digits, no fewer decimals.
     { "smallint", "integer", true },
     { "integer", "bigint", true },
     { "integer", "int8", true },
     { "bigint", "integer", false },
     { "integer", "smallint", false },
+    { "smallint", "numeric(5,0)", true },
+    { "smallint", "numeric(4,0)", false }, // 32767 has five digits
+    { "smallint", "numeric(6,1)", true },
+    { "smallint", "numeric(5,1)", false },
     { "integer", "numeric(10,0)", true },
+    { "integer", "numeric(9,0)", false },
     { "integer", "numeric(12,2)", true },
     { "integer", "numeric(11,2)", false },
     { "bigint", "numeric(19,0)", true },

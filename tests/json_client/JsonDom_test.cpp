@@ -45,13 +45,14 @@ using jsondom::Json;
 }
 
 // What the platform reader makes of a text without a key given twice: the value
-// parse must give, or no value at all.
+// parse must give, or no value at all. A text with a NUL byte is no JSON, though
+// the platform reader stops at the NUL and reads the text before it.
 void expectAsThePlatformReader(const std::string& text)
 {
   SCOPED_TRACE(text);
   const Json expected = Json::parse(text, nullptr, false);
   const auto got = jsondom::parse(text);
-  if (expected.is_discarded()) {
+  if (expected.is_discarded() || text.find('\0') != std::string::npos) {
     EXPECT_FALSE(got.has_value());
   } else {
     ASSERT_TRUE(got.has_value());
@@ -147,6 +148,9 @@ TEST(JsonDomParse, ReadsEveryTextAsThePlatformReader)
     "{}{}",
     std::string("[1,\0 2]", 7),
     std::string("\"a\0b\"", 5),
+    std::string("1\0zz", 4),
+    std::string("{\"a\":1}\0garbage", 15),
+    std::string("1\0", 2),
   };
   for (const std::string& text : texts) {
     expectAsThePlatformReader(text);

@@ -112,6 +112,13 @@ TEST(JsonPath, TextsThatAreNotJson)
   EXPECT_THROW(plat::parseJson(""), plat::EJsonError);
   EXPECT_THROW(plat::parseJson("<html>"), plat::EJsonError);
   EXPECT_THROW(plat::parseJson("\"\xff\""), plat::EJsonError); // ill-formed UTF-8
+  // The platform reader alone would stop at a NUL and read the text before it.
+  for (const std::string& comNul :
+       { std::string("1\0zz", 4), std::string("{\"a\":1}\0garbage", 15), std::string("1\0", 2) }) {
+    EXPECT_THROW(plat::parseJson(comNul), plat::EJsonError) << comNul;
+  }
+  EXPECT_EQ(erro([] { plat::parseJsonObject(std::string("{\"a\":1}\0", 8)); }),
+            "EJsonError: Invalid JSON: a NUL byte at offset 7");
   EXPECT_EQ(erro([] { plat::parseJsonObject("[1]"); }),
             "EJsonError: Invalid JSON: an object was expected, not array");
   EXPECT_THROW(plat::parseJsonObject("12"), plat::EJsonError);
