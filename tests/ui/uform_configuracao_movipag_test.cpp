@@ -236,7 +236,8 @@ TEST_F(Configurador, WhatInstallAndRemovalPrintShowsOnceInTheLogViewWithoutEmpty
     QTest::mouseClick(botao, Qt::LeftButton);
     ++execucoes;
     EXPECT_TRUE(espera([&] { return !janela->Ocupado(); }, 30000));
-    EXPECT_TRUE(espera([&] { return vezes(" terminou com ") == execucoes; }));
+    EXPECT_TRUE(espera([&] { return vezes(" terminou com ") == execucoes; }))
+      << janela->mmoLog->toPlainText().toStdString();
   };
 
   struct Caso
