@@ -76,6 +76,11 @@ std::string pdvIniPath(std::string_view arquivo)
 
 // ---------------------------------------------------------------------------
 
+std::string MensagemComoNoLog(std::string_view psMensagem)
+{
+  return RemoveAcentos(plat::sanitizeUtf8(psMensagem));
+}
+
 bool GravaLog(std::string_view psMensagem,
               bool pbRemoveAcentos,
               std::string_view psLogRapido,
@@ -85,10 +90,8 @@ bool GravaLog(std::string_view psMensagem,
     if (plat::trimView(psMensagem).empty()) {
       return false;
     }
-    std::string mensagem = plat::sanitizeUtf8(psMensagem);
-    if (pbRemoveAcentos) {
-      mensagem = RemoveAcentos(mensagem);
-    }
+    const std::string mensagem =
+      pbRemoveAcentos ? MensagemComoNoLog(psMensagem) : plat::sanitizeUtf8(psMensagem);
     if (LogRapidoAtivo.load() && psLogRapido != "N" &&
         EnfileiraLogRapido(mensagem, pbDescarregar)) {
       return false;

@@ -94,6 +94,11 @@ bool GravaLog(std::string_view psMensagem,
               std::string_view psLogRapido = "",
               bool pbDescarregar = false) noexcept;
 
+/// The message as GravaLog() writes it with its defaults: ill-formed UTF-8 and
+/// NUL bytes replaced by U+FFFD, then accents replaced. A reader that looks
+/// for a message in the log compares this form.
+std::string MensagemComoNoLog(std::string_view psMensagem);
+
 /// GravaLog() of "ERRO->" + message.
 void GravaLogErro(std::string_view psMensagem) noexcept;
 

@@ -59,8 +59,8 @@ void paraCadaLinha(std::string_view texto, F&& f)
 /// without line ends and without empty ones, leaving out those that the child
 /// wrote to the log itself (`registrado`: the log lines appended while it ran).
 /// The service executable logs each line it prints; logging it again would
-/// show it twice in the view. The log holds a line with its accents replaced,
-/// so an output line is compared in that form.
+/// show it twice in the view. The log holds a line with ill-formed UTF-8
+/// replaced and its accents replaced, so an output line is compared in that form.
 std::vector<std::string> saidaParaLog(const plat::ProcessResult& r, std::string_view registrado)
 {
   std::unordered_set<std::string_view> noLog;
@@ -69,7 +69,7 @@ std::vector<std::string> saidaParaLog(const plat::ProcessResult& r, std::string_
   std::vector<std::string> linhas;
   for (const std::string* saida : { &r.output, &r.errorOutput }) {
     paraCadaLinha(*saida, [&](std::string_view linha) {
-      if (!linha.empty() && !noLog.count(RemoveAcentos(linha))) {
+      if (!linha.empty() && !noLog.count(MensagemComoNoLog(linha))) {
         linhas.emplace_back(linha);
       }
     });

@@ -45,7 +45,8 @@ struct ConfiguradorAmbiente
   std::chrono::milliseconds intervaloLog{ 1000 };
   /// Interval of the status polls while the service starts or stops.
   std::chrono::milliseconds intervaloEspera{ 1000 };
-  /// Longest wait for a start, a stop, an install or a removal.
+  /// Longest wait for a start, a stop, an install or a removal; an install or
+  /// removal child still running then is killed.
   std::chrono::milliseconds limiteEspera{ 60000 };
   /// The unit the window controls.
   std::string servico = "ServicoMovipag";

@@ -117,7 +117,11 @@ protected:
     a.administrador = [this] { return administrador; };
     a.intervaloLog = 30ms;
     a.intervaloEspera = 20ms;
-    a.limiteEspera = 2s;
+    // limiteEspera keeps its default: it is also the time after which an
+    // install or removal child is killed, and the service executable under
+    // the sanitizers with every test running beside it can need more than a
+    // couple of seconds (then no " terminou com " line is logged). A test of
+    // the give-up sets its own.
     a.encerraAplicacao = [this](int codigo) { encerramentos.push_back(codigo); };
     return a;
   }

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -236,7 +237,8 @@ TEST_F(Configurador, WhatInstallAndRemovalPrintShowsOnceInTheLogViewWithoutEmpty
     QTest::mouseClick(botao, Qt::LeftButton);
     ++execucoes;
     EXPECT_TRUE(espera([&] { return !janela->Ocupado(); }, 30000));
-    EXPECT_TRUE(espera([&] { return vezes(" terminou com ") == execucoes; }));
+    EXPECT_TRUE(espera([&] { return vezes(" terminou com ") == execucoes; }))
+      << janela->mmoLog->toPlainText().toStdString();
   };
 
   struct Caso
@@ -263,6 +265,15 @@ TEST_F(Configurador, WhatInstallAndRemovalPrintShowsOnceInTheLogViewWithoutEmpty
       },
       janela->btnInstalar,
       { "ended with status 1: Failed to enable unit: primeira a", "segunda linha" } },
+    { "install into a unit folder whose name is Latin-1, not UTF-8",
+      [&] {
+        systemctl.answer({ "enable" }, "", 0);
+        ::setenv("BRANTIX_UNIT_DIR", (systemctl.unitDir() + "/servi\xE7os").c_str(), 1);
+      },
+      janela->btnInstalar,
+      // The byte is shown as the log holds it: U+FFFD.
+      { "ServicoMovipag: service installed (" + systemctl.unitDir() +
+        "/servi\xEF\xBF\xBDos/ServicoMovipag.service)" } },
     { "a child that logs nothing itself (CR LF, LF, no line end)",
       [&] {
         std::filesystem::remove(exe);
