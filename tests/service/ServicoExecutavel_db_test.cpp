@@ -713,10 +713,12 @@ TEST_F(ServicoExecutavelTest, KillsAtAnyPointOfReDeliveriesLeaveTheOldSetOrTheNe
 
   // A last life takes what is still unconfirmed: the last text's set stays.
   fake.clearScripts();
+  const std::size_t polls = fake.requests(sandbox::Call::Poll).size();
   ServiceProcess servico(exe, {});
   ASSERT_TRUE(waitUntil(
     [&] {
-      return fake.pending(servicoteste::kDocumento) == 0 &&
+      return fake.requests(sandbox::Call::Poll).size() > polls &&
+             fake.pending(servicoteste::kDocumento) == 0 &&
              scalar("SELECT count(*) FROM movipag_pista WHERE NOT mvx_bl_processada") == "0";
     },
     60s))
