@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-
 #include <utility>
 
 namespace {
@@ -209,15 +208,14 @@ void TransacaoStep::registrarRecusa(const std::string& corpo, const std::excepti
   }
   recusa->second = { agora, 0 };
   if (m_recusadas.size() > kMaxRecusadas) {
-    m_recusadas.erase(std::min_element(m_recusadas.begin(),
-                                       m_recusadas.end(),
-                                       [](const auto& a, const auto& b) {
-                                         return a.second.ultimaLinha < b.second.ultimaLinha;
-                                       }));
+    m_recusadas.erase(
+      std::min_element(m_recusadas.begin(), m_recusadas.end(), [](const auto& a, const auto& b) {
+        return a.second.ultimaLinha < b.second.ultimaLinha;
+      }));
   }
   const std::string classe = plat::exceptionClassName(e);
-  const std::string descricao = resposta + vendaLegivel(corpo) +
-                                " nao armazenada nem marcada como lida: " + e.what();
+  const std::string descricao =
+    resposta + vendaLegivel(corpo) + " nao armazenada nem marcada como lida: " + e.what();
   GravaLogErro("ConsultarTransacaoPendente - " + descricao + " (" + classe + ")");
   if (m_ambiente.registraErro) {
     m_ambiente.registraErro(classe, descricao);

@@ -54,7 +54,8 @@ bool TAbastecimentoPrePagoDao::incluir(TAbastecimentoPrePago& Obj,
       continue;
     }
     std::string cabe = plat::toDatabaseText(*texto, charset);
-    if (const auto largura = larguraColuna(prop.Name); largura && plat::utf8Length(cabe) > *largura) {
+    if (const auto largura = larguraColuna(prop.Name);
+        largura && plat::utf8Length(cabe) > *largura) {
       cabe = plat::utf8Prefix(cabe, *largura);
     }
     if (cabe != *texto) {

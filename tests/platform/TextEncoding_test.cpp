@@ -138,12 +138,14 @@ std::string idDoBanco(const std::string& forma)
       char32_t cp = std::stoul(forma.substr(i + 2, 4), nullptr, 16);
       i += 6;
       if (cp >= 0xD800 && cp <= 0xDBFF) {
-        cp = 0x10000 + ((cp - 0xD800) << 10) + (std::stoul(forma.substr(i + 2, 4), nullptr, 16) - 0xDC00);
+        cp = 0x10000 + ((cp - 0xD800) << 10) +
+             (std::stoul(forma.substr(i + 2, 4), nullptr, 16) - 0xDC00);
         i += 6;
       }
       id += cp;
     } else {
-      const std::u32string um = plat::toUtf32(forma.substr(i, forma.find_first_of('\\', i + 1) - i));
+      const std::u32string um =
+        plat::toUtf32(forma.substr(i, forma.find_first_of('\\', i + 1) - i));
       id += um;
       i += plat::toUtf8(um).size();
     }

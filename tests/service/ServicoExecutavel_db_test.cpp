@@ -11,10 +11,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <random>
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <random>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <thread>
@@ -584,10 +584,9 @@ TEST_F(ServicoExecutavelTest, AReDeliveryReplacesTheBookedRowsInOneStepOrNotAtAl
 
   fake.enqueue(servicoteste::kDocumento, texto({ { 0, 3000 }, { 3, 2000 } }).texto());
   ServiceProcess servico(exe, {});
-  const std::string dois =
-    etanol + ":MOVIPAG DINHEIRO:30.00," + etanol + ":MOVIPAG PIX:20.00";
-  ASSERT_TRUE(waitUntil([&] { return fake.readMarks().size() == 1 && pagamentos(*s_db) == dois; },
-                        60s))
+  const std::string dois = etanol + ":MOVIPAG DINHEIRO:30.00," + etanol + ":MOVIPAG PIX:20.00";
+  ASSERT_TRUE(
+    waitUntil([&] { return fake.readMarks().size() == 1 && pagamentos(*s_db) == dois; }, 60s))
     << pagamentos(*s_db) << "\n"
     << linhasDeErro();
 
@@ -669,8 +668,7 @@ TEST_F(ServicoExecutavelTest, KillsAtAnyPointOfReDeliveriesLeaveTheOldSetOrTheNe
                                .item("2", 456789.12, 5000)
                                .metodo(0, "Dinheiro", 5000)
                                .texto();
-  const std::string conjuntoA =
-    etanol + ":MOVIPAG DINHEIRO:30.00," + etanol + ":MOVIPAG PIX:20.00";
+  const std::string conjuntoA = etanol + ":MOVIPAG DINHEIRO:30.00," + etanol + ":MOVIPAG PIX:20.00";
   const std::string conjuntoB = etanol + ":MOVIPAG DINHEIRO:50.00";
 
   fake.enqueue(servicoteste::kDocumento, textoA);
@@ -697,8 +695,7 @@ TEST_F(ServicoExecutavelTest, KillsAtAnyPointOfReDeliveriesLeaveTheOldSetOrTheNe
     ultimo = b ? conjuntoB : conjuntoA;
     const std::size_t polls = fake.requests(sandbox::Call::Poll).size();
     ServiceProcess servico(exe, {});
-    ASSERT_TRUE(
-      waitUntil([&] { return fake.requests(sandbox::Call::Poll).size() > polls; }, 60s))
+    ASSERT_TRUE(waitUntil([&] { return fake.requests(sandbox::Call::Poll).size() > polls; }, 60s))
       << servico.errorOutput();
     const int ms = espera(aleatorio);
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
@@ -768,8 +765,7 @@ TEST_F(ServicoExecutavelTest, OddIdsOnAWin1252DatabaseAreStoredConfirmedAndBooke
   ASSERT_TRUE(waitUntil(
     [&] {
       return fake.pending(servicoteste::kDocumento) == 0 &&
-             consulta("SELECT count(*) FROM pg_tables WHERE tablename = 'movipag_pista'") ==
-               "1" &&
+             consulta("SELECT count(*) FROM pg_tables WHERE tablename = 'movipag_pista'") == "1" &&
              consulta("SELECT count(*) FROM movipag_pista WHERE NOT mvx_bl_processada") == "0";
     },
     120s))
@@ -804,7 +800,9 @@ TEST_F(ServicoExecutavelTest, ANulInTheDocumentAndAnOverLongDescriptionAreBooked
                  .venda("venda-exe-nul")
                  .item("2", 456789.12, 5000)
                  .metodo(0, "Dinheiro", 5000)
-                 .documento(std::string("529\0" "98224725", 12))
+                 .documento(std::string("529\0"
+                                        "98224725",
+                                        12))
                  .texto());
   fake.enqueue(servicoteste::kDocumento,
                testsupport::TransacaoBuilder()

@@ -547,8 +547,9 @@ TEST_F(TransacaoStepTest, PollRepliesThatCannotBeStoredEndOnlyTheirPoll)
   passo->Executa();
   const auto curtas = log.comecandoCom(prefixo);
   ASSERT_EQ(curtas.size(), linhas + 1) << log.texto();
-  EXPECT_EQ(curtas.back(), curtas.front().substr(0, prefixo.size() + 16) +
-                             " recusada de novo, 6 vez(es) desde a ultima linha");
+  EXPECT_EQ(curtas.back(),
+            curtas.front().substr(0, prefixo.size() + 16) +
+              " recusada de novo, 6 vez(es) desde a ultima linha");
   EXPECT_EQ(spool.size(), std::size(cases));
 
   // A reply over the size limit is no reply at all: it rises, as a transport

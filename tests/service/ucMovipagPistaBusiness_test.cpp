@@ -405,11 +405,12 @@ TEST_F(MovipagPistaBusiness, ReDeliveryBooksTheNewRowsInPlaceOfTheEarlierOnesAtO
   EXPECT_EQ(s_db->scalar("SELECT string_agg(abp_ds_autorizacao, ',') FROM abastecimento_pre_pago "
                          "WHERE abp_cd_integracao = 27 AND abp_ds_autorizacao <> 'outra'"),
             "pag-B");
-  EXPECT_EQ(log.comecandoCom("ERRO->IncluirMovipagPista - reentrega de venda-9 "
-                             "(mvx_cd_movipag_pista " +
-                             std::to_string(primeira->mvx_cd_movipag_pista()) +
-                             ") ignorada: EDatabaseError - new row for relation "
-                             "\"movipag_pista\" violates check constraint \"recusado\"")
+  EXPECT_EQ(log
+              .comecandoCom("ERRO->IncluirMovipagPista - reentrega de venda-9 "
+                            "(mvx_cd_movipag_pista " +
+                            std::to_string(primeira->mvx_cd_movipag_pista()) +
+                            ") ignorada: EDatabaseError - new row for relation "
+                            "\"movipag_pista\" violates check constraint \"recusado\"")
               .size(),
             1u)
     << log.texto();
@@ -476,8 +477,9 @@ TEST_F(MovipagPistaBusiness, ReDeliveryKeepsThePaymentsOfAFuellingTheTillHasClos
     regras->MarcarTransacaoProcessada(const_cast<TMovipagPista&>(row));
   };
   const auto linhasDe = [&](int abastecimento) {
-    return s_db->scalar("SELECT count(*) FROM abastecimento_pre_pago WHERE abp_cd_abastecimento = " +
-                        std::to_string(abastecimento));
+    return s_db->scalar(
+      "SELECT count(*) FROM abastecimento_pre_pago WHERE abp_cd_abastecimento = " +
+      std::to_string(abastecimento));
   };
   // One sale paying both fuellings, by two methods.
   const auto transacao = TransacaoBuilder()
@@ -505,25 +507,26 @@ TEST_F(MovipagPistaBusiness, ReDeliveryKeepsThePaymentsOfAFuellingTheTillHasClos
 
   // Once the till has closed both, the text books nothing: every row stays,
   // and so does the stored text that booked them.
-  s_db->exec("UPDATE abastecimentos SET imprimiu = 'S' WHERE controle = " +
-             std::to_string(etanol));
+  s_db->exec("UPDATE abastecimentos SET imprimiu = 'S' WHERE controle = " + std::to_string(etanol));
   const std::string texto = s_db->scalar("SELECT mvx_js_dados FROM movipag_pista");
-  const std::string linhas = s_db->scalar(
-    "SELECT string_agg(abp_cd_abastecimento_pre_pago::text, ',' ORDER BY abp_cd_abastecimento_pre_pago) FROM "
-    "abastecimento_pre_pago");
+  const std::string linhas = s_db->scalar("SELECT string_agg(abp_cd_abastecimento_pre_pago::text, "
+                                          "',' ORDER BY abp_cd_abastecimento_pre_pago) FROM "
+                                          "abastecimento_pre_pago");
   plat::Json outra = transacao;
   outra["mvpJsSaleData"]["extra"] = "nova";
   const auto terceira = regras->IncluirMovipagPista(outra);
   EXPECT_EQ(terceira->mvx_js_dados(), texto);
   EXPECT_EQ(s_db->scalar("SELECT mvx_js_dados FROM movipag_pista"), texto);
-  EXPECT_EQ(s_db->scalar("SELECT string_agg(abp_cd_abastecimento_pre_pago::text, ',' ORDER BY abp_cd_abastecimento_pre_pago) "
+  EXPECT_EQ(s_db->scalar("SELECT string_agg(abp_cd_abastecimento_pre_pago::text, ',' ORDER BY "
+                         "abp_cd_abastecimento_pre_pago) "
                          "FROM abastecimento_pre_pago"),
             linhas);
-  EXPECT_EQ(log.comecandoCom("ERRO->IncluirMovipagPista - reentrega de venda-fechada "
-                             "(mvx_cd_movipag_pista " +
-                             std::to_string(segunda->mvx_cd_movipag_pista()) +
-                             ") ignorada: nenhum pedido corresponde a um abastecimento aberto; os "
-                             "pagamentos ja lancados ficam")
+  EXPECT_EQ(log
+              .comecandoCom("ERRO->IncluirMovipagPista - reentrega de venda-fechada "
+                            "(mvx_cd_movipag_pista " +
+                            std::to_string(segunda->mvx_cd_movipag_pista()) +
+                            ") ignorada: nenhum pedido corresponde a um abastecimento aberto; os "
+                            "pagamentos ja lancados ficam")
               .size(),
             1u)
     << log.texto();
@@ -574,8 +577,9 @@ TEST_F(MovipagPistaBusiness, TransactionsWithoutASaleIdAreNobodysReDelivery)
   const auto repetida = regras->IncluirMovipagPista(semIds);
   EXPECT_EQ(repetida->mvx_cd_movipag_pista(), t1) << "an identical repeat is one transaction";
   EXPECT_TRUE(repetida->mvx_bl_processada()) << "its rows cannot be told apart: left as it is";
-  EXPECT_EQ(log.comecandoCom("ERRO->IncluirMovipagPista - reentrega de  (mvx_cd_movipag_pista " +
-                             std::to_string(t1) + ") ignorada")
+  EXPECT_EQ(log
+              .comecandoCom("ERRO->IncluirMovipagPista - reentrega de  (mvx_cd_movipag_pista " +
+                            std::to_string(t1) + ") ignorada")
               .size(),
             1u);
   const auto outra = regras->IncluirMovipagPista(
@@ -631,8 +635,8 @@ TEST_F(MovipagPistaBusiness, ReDeliveryOfATransactionThatBookedNothingIsBookedAf
     processar(*primeira);
     ASSERT_EQ(contar("abastecimento_pre_pago"), "0") << c.nome;
 
-    auto segunda = regras->IncluirMovipagPista(
-      venda().item("2", 456789.12, 5000).metodo(0, "D", 5000).json());
+    auto segunda =
+      regras->IncluirMovipagPista(venda().item("2", 456789.12, 5000).metodo(0, "D", 5000).json());
     EXPECT_EQ(segunda->mvx_cd_movipag_pista(), primeira->mvx_cd_movipag_pista()) << c.nome;
     EXPECT_FALSE(segunda->mvx_bl_processada()) << c.nome;
     EXPECT_EQ(s_db->scalar("SELECT mvx_bl_processada FROM movipag_pista"), "f") << c.nome;
