@@ -4,7 +4,6 @@
 #include "foundation/ucGlobal.h"
 #include "foundation/ucUtilsDB.h"
 #include "platform/DeploymentSettings.h"
-#include "platform/EDatabaseError.h"
 #include "platform/FormatSettings.h"
 #include "platform/JsonPath.h"
 #include "platform/TextEncoding.h"
@@ -174,8 +173,8 @@ void TransacaoStep::armazenar(const std::string& corpo)
     // As it was delivered: the stored reference may be escaped for the database.
     venda = plat::readString(retorno, kReferenciaVenda);
   } catch (const std::exception& e) {
-    if (!respostaRecusada(e)) {
-      throw;
+    if (!ErroDoConteudo(e, vConexao)) {
+      throw; // the session's or the moment's, not the reply's
     }
     registrarRecusa(corpo, e);
     return;
@@ -183,11 +182,6 @@ void TransacaoStep::armazenar(const std::string& corpo)
   if (!venda.empty()) {
     MarcarLido(venda);
   }
-}
-
-bool TransacaoStep::respostaRecusada(const std::exception& e) const
-{
-  return ErroDoConteudo(e, vConexao);
 }
 
 void TransacaoStep::registrarRecusa(const std::string& corpo, const std::exception& e)

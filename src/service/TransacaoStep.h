@@ -134,8 +134,6 @@ private:
   /// Stores a 200 poll reply and marks it read; a reply that cannot be stored
   /// is registered as refused.
   void armazenar(const std::string& corpo);
-  /// True when `e`, raised while storing a reply, is about the reply itself.
-  bool respostaRecusada(const std::exception& e) const;
   void registrarRecusa(const std::string& corpo, const std::exception& e);
   [[noreturn]] void reiniciarProcesso();
 

@@ -21,6 +21,9 @@ constexpr const char* kDocumento = "mvpJsSaleData.consumerData.documentNumber";
 constexpr const char* kOdometro = "mvpJsSaleData.vehicleData.odometer";
 constexpr const char* kPlaca = "mvpJsSaleData.vehicleData.licensePlate";
 
+// How a line on an ignored re-delivery of a booked sale ends.
+constexpr const char* kFicam = "; os pagamentos ja lancados ficam";
+
 std::string descricaoMovipag(std::string_view descricao)
 {
   return "MOVIPAG " + data::UpperAscii(RemoveAcentos(descricao));
@@ -142,12 +145,11 @@ std::unique_ptr<TMovipagPista> TMovipagPistaBusiness::IncluirMovipagPista(const 
   // text, in this same database transaction: at no moment, and after no
   // failure, is the sale left without the record of its payment.
   if (const std::string falta = faltaParaLancar(Retorno); !falta.empty()) {
-    return ignorada(falta + "; os pagamentos ja lancados ficam");
+    return ignorada(falta + kFicam);
   }
   try {
     if (!lancarNoLugar(venda, lancados, *row)) {
-      return ignorada("nenhum pedido corresponde a um abastecimento aberto; os pagamentos ja "
-                      "lancados ficam");
+      return ignorada(std::string("nenhum pedido corresponde a um abastecimento aberto") + kFicam);
     }
     vMovipagDao.alterar(*row);
     transacao.commit();
@@ -159,8 +161,7 @@ std::unique_ptr<TMovipagPista> TMovipagPistaBusiness::IncluirMovipagPista(const 
     if (!ErroDoConteudo(e, vConexao)) {
       throw;
     }
-    return ignorada(std::string(plat::exceptionClassName(e)) + " - " + e.what() +
-                    "; os pagamentos ja lancados ficam");
+    return ignorada(std::string(plat::exceptionClassName(e)) + " - " + e.what() + kFicam);
   }
 }
 

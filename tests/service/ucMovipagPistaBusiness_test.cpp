@@ -109,6 +109,16 @@ protected:
     return s_db->scalar("SELECT count(*) FROM " + tabela);
   }
 
+  /// Log lines saying that a re-delivery of `venda` (stored row `key`) was
+  /// ignored for a reason that begins with `motivo`.
+  std::size_t ignoradas(const std::string& venda, int key, const std::string& motivo) const
+  {
+    return log
+      .comecandoCom("ERRO->IncluirMovipagPista - reentrega de " + venda +
+                    " (mvx_cd_movipag_pista " + std::to_string(key) + ") ignorada: " + motivo)
+      .size();
+  }
+
   static std::unique_ptr<testsupport::PgTestDatabase> s_db;
   servicotest::Log log;
   testsupport::ManualClock relogio;
@@ -405,13 +415,10 @@ TEST_F(MovipagPistaBusiness, ReDeliveryBooksTheNewRowsInPlaceOfTheEarlierOnesAtO
   EXPECT_EQ(s_db->scalar("SELECT string_agg(abp_ds_autorizacao, ',') FROM abastecimento_pre_pago "
                          "WHERE abp_cd_integracao = 27 AND abp_ds_autorizacao <> 'outra'"),
             "pag-B");
-  EXPECT_EQ(log
-              .comecandoCom("ERRO->IncluirMovipagPista - reentrega de venda-9 "
-                            "(mvx_cd_movipag_pista " +
-                            std::to_string(primeira->mvx_cd_movipag_pista()) +
-                            ") ignorada: EDatabaseError - new row for relation "
-                            "\"movipag_pista\" violates check constraint \"recusado\"")
-              .size(),
+  EXPECT_EQ(ignoradas("venda-9",
+                      primeira->mvx_cd_movipag_pista(),
+                      "EDatabaseError - new row for relation \"movipag_pista\" violates check "
+                      "constraint \"recusado\""),
             1u)
     << log.texto();
 
@@ -521,13 +528,10 @@ TEST_F(MovipagPistaBusiness, ReDeliveryKeepsThePaymentsOfAFuellingTheTillHasClos
                          "abp_cd_abastecimento_pre_pago) "
                          "FROM abastecimento_pre_pago"),
             linhas);
-  EXPECT_EQ(log
-              .comecandoCom("ERRO->IncluirMovipagPista - reentrega de venda-fechada "
-                            "(mvx_cd_movipag_pista " +
-                            std::to_string(segunda->mvx_cd_movipag_pista()) +
-                            ") ignorada: nenhum pedido corresponde a um abastecimento aberto; os "
-                            "pagamentos ja lancados ficam")
-              .size(),
+  EXPECT_EQ(ignoradas("venda-fechada",
+                      segunda->mvx_cd_movipag_pista(),
+                      "nenhum pedido corresponde a um abastecimento aberto; os pagamentos ja "
+                      "lancados ficam"),
             1u)
     << log.texto();
   s_db->exec("UPDATE abastecimentos SET imprimiu = NULL");
