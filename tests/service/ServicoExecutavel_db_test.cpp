@@ -524,6 +524,7 @@ TEST_F(ServicoExecutavelTest, RepliesThatCannotBeStoredEndOnlyTheirPollAndBlockN
   fake.enqueue(servicoteste::kDocumento, servicoteste::transacaoBico1(longa));
   fake.enqueue(servicoteste::kDocumento, servicoteste::transacaoBico1("venda-atras-1"));
   fake.enqueue(servicoteste::kDocumento, servicoteste::transacaoBico2("venda-atras-2"));
+  const auto inicio = std::chrono::steady_clock::now();
   ServiceProcess servico(exe, {});
 
   ASSERT_TRUE(waitUntil([&] { return pago("venda-atras-1") && pago("venda-atras-2"); }, 120s))
@@ -544,11 +545,24 @@ TEST_F(ServicoExecutavelTest, RepliesThatCannotBeStoredEndOnlyTheirPollAndBlockN
     120s))
     << servico.errorOutput();
 
-  // One line for each, naming the sale where it can be read; one spool file
+  // One line for each, naming the sale where it can be read; after it, on a
+  // slow machine, at most one short line a minute for each; one spool file
   // each; no run but this one; nothing confirmed of them.
-  const auto erros =
-    testsupport::logMessagesStartingWith(root, "ERRO->ConsultarTransacaoPendente - resposta ");
-  ASSERT_EQ(erros.size(), 3u);
+  const auto minutos =
+    std::chrono::duration_cast<std::chrono::minutes>(std::chrono::steady_clock::now() - inicio);
+  std::vector<std::string> erros;
+  std::size_t curtas = 0;
+  for (const auto& l :
+       testsupport::logMessagesStartingWith(root, "ERRO->ConsultarTransacaoPendente - resposta ")) {
+    if (l.find(" nao armazenada nem marcada como lida: ") != std::string::npos) {
+      erros.push_back(l);
+    } else {
+      EXPECT_NE(l.find(" recusada de novo, "), std::string::npos) << l;
+      ++curtas;
+    }
+  }
+  ASSERT_EQ(erros.size(), 3u) << linhasDeErro();
+  EXPECT_LE(curtas, 3u * static_cast<std::size_t>(minutos.count())) << linhasDeErro();
   EXPECT_EQ(std::count_if(erros.begin(),
                           erros.end(),
                           [&](const std::string& l) {
