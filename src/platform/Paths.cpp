@@ -207,13 +207,23 @@ bool pathExists(const std::string& path)
 
 void createDirectories(const std::string& path)
 {
+  createDirectories(path, 0);
+}
+
+void createDirectories(const std::string& path, mode_t mode)
+{
   if (path.empty()) {
     return;
   }
   std::string current = path.front() == '/' ? "/" : "";
   for (const std::string_view part : splitComponents(path)) {
     current = joinPath(current, part);
-    if (::mkdir(current.c_str(), 0755) != 0 && errno != EEXIST) {
+    if (::mkdir(current.c_str(), mode == 0 ? 0755 : mode) == 0) {
+      // The umask may have taken bits the folder must have.
+      if (mode != 0 && ::chmod(current.c_str(), mode) != 0) {
+        throw Exception("Cannot set the mode of folder " + current + ": " + std::strerror(errno));
+      }
+    } else if (errno != EEXIST) {
       throw Exception("Cannot create folder " + current + ": " + std::strerror(errno));
     }
   }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 namespace plat {
 
@@ -52,5 +53,9 @@ bool pathExists(const std::string& path);
 /// Creates a folder with every missing parent (mode 0755 before umask);
 /// throws plat::Exception with the system's reason on failure.
 void createDirectories(const std::string& path);
+
+/// The same, each folder it creates given exactly `mode`, whatever the umask;
+/// folders that exist already keep theirs.
+void createDirectories(const std::string& path, mode_t mode);
 
 } // namespace plat

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 TEST(Paths, RootComesFromTheEnvironmentWithTheInstallDefault)
 {
@@ -70,4 +71,25 @@ TEST(Paths, CreatesFoldersAndSaysWhyWhenItCannot)
   EXPECT_EQ(plat::joinPath("/a/", "/b"), "/a/b");
   EXPECT_EQ(plat::dirName("/x"), "/");
   EXPECT_EQ(plat::dirName("x"), "");
+}
+
+TEST(Paths, FoldersCreatedWithAModeHaveItWhateverTheUmask)
+{
+  testsupport::ScopedRoot root;
+  const auto modo = [&](const std::string& pasta) {
+    struct stat st
+    {};
+    ::stat(root.file(pasta).c_str(), &st);
+    return st.st_mode & 07777;
+  };
+  root.write("existente/.keep", "");
+  ::chmod(root.file("existente").c_str(), 0755);
+  for (const mode_t umask : { 0000, 0022, 0077 }) {
+    const mode_t anterior = ::umask(umask);
+    plat::createDirectories(root.file("existente/u" + std::to_string(umask) + "/b"), 0750);
+    ::umask(anterior);
+    EXPECT_EQ(modo("existente/u" + std::to_string(umask)), 0750u) << umask;
+    EXPECT_EQ(modo("existente/u" + std::to_string(umask) + "/b"), 0750u) << umask;
+  }
+  EXPECT_EQ(modo("existente"), 0755u); // what existed keeps its mode
 }
