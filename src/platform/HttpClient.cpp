@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <curl/curl.h>
 #include <fcntl.h>
@@ -351,7 +352,28 @@ void setopt(CURL* h, CURLoption option, T value)
   }
 }
 
-[[noreturn]] void raiseFailure(CURLcode code,
+// The reply outgrew the cap: its status, and its length when the reply announced
+// one beyond the cap (a compressed reply announces the compressed length, which
+// says nothing of what it inflates to).
+[[noreturn]] void raiseSizeLimit(CURL* h, const Transfer& t, const std::string& where)
+{
+  long status = 0;
+  curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+  std::optional<std::uint64_t> announced;
+  const std::string length = std::string(trim(t.headers.value("Content-Length")));
+  std::uint64_t value = 0;
+  const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), value);
+  if (!length.empty() && error == std::errc() && end == length.data() + length.size() &&
+      value > t.cap) {
+    announced = value;
+  }
+  throw EHttpSizeLimitError(where + "reply larger than " + std::to_string(t.cap) + " bytes",
+                            static_cast<int>(status),
+                            announced);
+}
+
+[[noreturn]] void raiseFailure(CURL* h,
+                               CURLcode code,
                                const Transfer& t,
                                const Outgoing& out,
                                const Target& target,
@@ -364,10 +386,10 @@ void setopt(CURL* h, CURLoption option, T value)
       throw EHttpTimeoutError(where + detail,
                               t.connected ? HttpTimeoutPhase::Reply : HttpTimeoutPhase::Connect);
     case CURLE_FILESIZE_EXCEEDED:
-      throw EHttpSizeLimitError(where + "reply larger than " + std::to_string(t.cap) + " bytes");
+      raiseSizeLimit(h, t, where);
     case CURLE_WRITE_ERROR:
       if (t.capExceeded) {
-        throw EHttpSizeLimitError(where + "reply larger than " + std::to_string(t.cap) + " bytes");
+        raiseSizeLimit(h, t, where);
       }
       if (t.fileErrno != 0) {
         throw EHttpFileError(where + "cannot write the file: " + std::strerror(t.fileErrno));
@@ -517,7 +539,7 @@ Exchange runExchange(Outgoing out,
 
     const CURLcode code = curl_easy_perform(h);
     if (code != CURLE_OK) {
-      raiseFailure(code, transfer, out, target, errorBuffer);
+      raiseFailure(h, code, transfer, out, target, errorBuffer);
     }
 
     Exchange result;

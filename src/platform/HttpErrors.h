@@ -2,6 +2,8 @@
 
 #include "platform/Exception.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 // Errors of the HTTP client. A reply status never raises: whoever sends a
@@ -20,7 +22,27 @@ PLAT_DECLARE_EXCEPTION(EHttpRequestError, Exception);
 PLAT_DECLARE_EXCEPTION(EHttpTransportError, Exception);
 
 /// The reply (or, for a download, the file) grew past the size cap of the request.
-PLAT_DECLARE_EXCEPTION(EHttpSizeLimitError, Exception);
+/// What was read of it is gone; the status and the announced length say what it was.
+class EHttpSizeLimitError : public Exception
+{
+public:
+  explicit EHttpSizeLimitError(const std::string& message,
+                               int status = 0,
+                               std::optional<std::uint64_t> announcedBytes = std::nullopt)
+    : Exception(message)
+    , m_status(status)
+    , m_announcedBytes(announcedBytes)
+  {}
+  const char* className() const noexcept override { return "EHttpSizeLimitError"; }
+  /// The reply's status; 0 when none had arrived.
+  int status() const noexcept { return m_status; }
+  /// The length the reply announced (Content-Length), when it announced one.
+  std::optional<std::uint64_t> announcedBytes() const noexcept { return m_announcedBytes; }
+
+private:
+  int m_status;
+  std::optional<std::uint64_t> m_announcedBytes;
+};
 
 /// A download could not be written to its file.
 PLAT_DECLARE_EXCEPTION(EHttpFileError, Exception);

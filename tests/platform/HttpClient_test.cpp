@@ -8,6 +8,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <optional>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -330,13 +331,30 @@ TEST_F(HttpClientTest, ReplyLargerThanTheCapRaises)
   bomb.gzip = true;
   server.reply("GET", "/bomb", bomb);
 
+  // What the caller learns of a reply it did not read: its status, and its
+  // length where the reply announced it (a compressed one announces only what
+  // travels).
+  const auto limite = [&](const plat::HttpRequest& r) -> std::optional<plat::EHttpSizeLimitError> {
+    try {
+      client.send(r);
+    } catch (const plat::EHttpSizeLimitError& e) {
+      return e;
+    }
+    return std::nullopt;
+  };
   auto big = request(HttpMethod::Get, "big");
   big.maxResponseBytes = 1000;
-  EXPECT_THROW(client.send(big), plat::EHttpSizeLimitError);
+  const auto grande = limite(big);
+  ASSERT_TRUE(grande.has_value());
+  EXPECT_EQ(grande->status(), 200);
+  EXPECT_EQ(grande->announcedBytes(), std::optional<std::uint64_t>(100000));
 
   auto inflated = request(HttpMethod::Get, "bomb");
   inflated.maxResponseBytes = 100000;
-  EXPECT_THROW(client.send(inflated), plat::EHttpSizeLimitError);
+  const auto inflada = limite(inflated);
+  ASSERT_TRUE(inflada.has_value());
+  EXPECT_EQ(inflada->status(), 200);
+  EXPECT_EQ(inflada->announcedBytes(), std::nullopt);
 
   big.maxResponseBytes = 100000;
   EXPECT_EQ(client.send(big).body.size(), 100000u);
@@ -532,9 +550,9 @@ TEST(HttpReplyCharset, TextRepliesBecomeUtf8AndOthersStayAsTheyCame)
     std::string body;
     std::string expected;
   };
-  const std::string latin1 = "a\xe7\xe3o";           // "ação" in Latin-1
-  const std::string utf8 = "a\xc3\xa7\xc3\xa3o";     // "ação" in UTF-8
-  const std::string euro1252 = "\x80";                // the euro sign in Windows-1252
+  const std::string latin1 = "a\xe7\xe3o";       // "ação" in Latin-1
+  const std::string utf8 = "a\xc3\xa7\xc3\xa3o"; // "ação" in UTF-8
+  const std::string euro1252 = "\x80";           // the euro sign in Windows-1252
   const Case cases[] = {
     { "text/plain; charset=ISO-8859-1", latin1, utf8 },
     { "application/json; Charset=\"latin1\"", latin1, utf8 },
