@@ -3,6 +3,7 @@
 #include "platform/Exception.h"
 #include "platform/UniqueFd.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -93,6 +94,14 @@ void writeFileAtomically(const std::string& path,
     const std::string message = reason("Cannot write", path);
     ::unlink(tmp.c_str());
     throw Exception(message);
+  }
+  // The new name is on disk only once its folder is.
+  const std::string folder = path.find('/') == std::string::npos
+                               ? std::string(".")
+                               : path.substr(0, std::max<std::size_t>(path.rfind('/'), 1));
+  Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() < 0 || ::fsync(dir.get()) != 0) {
+    throw Exception(reason("Cannot sync the folder of", path));
   }
 }
 

@@ -18,8 +18,8 @@ enum class ModeRule
 };
 
 /// Replaces a file's content atomically: writes a temporary file beside it,
-/// syncs it and renames it over `path`, so a reader sees the old or the new
-/// content, never half of it. Throws plat::Exception with the system's reason;
+/// syncs it, renames it over `path` and syncs the folder, so a reader sees the
+/// old or the new content, never half of it, also after a power cut. Throws plat::Exception with the system's reason;
 /// the old file is then untouched.
 void writeFileAtomically(const std::string& path,
                          std::string_view bytes,
