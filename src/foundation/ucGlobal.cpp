@@ -1,6 +1,7 @@
 #include "foundation/ucGlobal.h"
 
 #include "foundation/ucLogs.h"
+#include "platform/Clock.h"
 #include "platform/CommandLine.h"
 #include "platform/Debugger.h"
 #include "platform/DeploymentSettings.h"
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <ctime>
 #include <memory>
+#include <optional>
 
 TAplicacao* Aplicacao = nullptr;
 std::atomic<bool> LogRapidoAtivo{ false };
@@ -81,6 +83,25 @@ std::string MensagemComoNoLog(std::string_view psMensagem)
   return RemoveAcentos(plat::sanitizeUtf8(psMensagem));
 }
 
+namespace {
+
+// The lines the calling thread holds back (RetemLog), null when it holds none.
+thread_local std::vector<RetemLog::Linha>* t_retidas = nullptr;
+
+bool gravaLinha(const std::string& mensagem,
+                bool rapido,
+                bool descarregar,
+                std::optional<std::chrono::system_clock::time_point> quando)
+{
+  if (LogRapidoAtivo.load() && rapido && EnfileiraLogRapido(mensagem, descarregar, quando)) {
+    return false;
+  }
+  // No queued logger (not chosen, or already freed at stop): the direct writer.
+  return GravaLogDireto(mensagem, quando);
+}
+
+} // namespace
+
 bool GravaLog(std::string_view psMensagem,
               bool pbRemoveAcentos,
               std::string_view psLogRapido,
@@ -90,17 +111,53 @@ bool GravaLog(std::string_view psMensagem,
     if (plat::trimView(psMensagem).empty()) {
       return false;
     }
-    const std::string mensagem =
+    std::string mensagem =
       pbRemoveAcentos ? MensagemComoNoLog(psMensagem) : plat::sanitizeUtf8(psMensagem);
-    if (LogRapidoAtivo.load() && psLogRapido != "N" &&
-        EnfileiraLogRapido(mensagem, pbDescarregar)) {
+    if (t_retidas) {
+      t_retidas->push_back(
+        { plat::systemClock().now(), std::move(mensagem), psLogRapido != "N", pbDescarregar });
       return false;
     }
-    // No queued logger (not chosen, or already freed at stop): the direct writer.
-    return GravaLogDireto(mensagem);
+    return gravaLinha(mensagem, psLogRapido != "N", pbDescarregar, std::nullopt);
   } catch (...) {
     return false;
   }
+}
+
+RetemLog::RetemLog()
+  : m_anterior(t_retidas)
+{
+  t_retidas = &m_linhas;
+}
+
+RetemLog::~RetemLog()
+{
+  solta();
+}
+
+void RetemLog::solta() noexcept
+{
+  if (m_ativa) {
+    m_ativa = false;
+    t_retidas = m_anterior;
+  }
+}
+
+void RetemLog::Escreve() noexcept
+{
+  solta();
+  for (Linha& linha : m_linhas) {
+    try {
+      if (m_anterior) {
+        m_anterior->push_back(std::move(linha));
+      } else {
+        gravaLinha(linha.mensagem, linha.rapido, linha.descarregar, linha.quando);
+      }
+    } catch (...) {
+      // A log line never stops its caller.
+    }
+  }
+  m_linhas.clear();
 }
 
 void GravaLogErro(std::string_view psMensagem) noexcept

@@ -5,10 +5,12 @@
 // the stations' INI files. Every routine here may run on any thread.
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// How messages are shown to the user.
 enum class TipoControleMensagem
@@ -101,6 +103,44 @@ std::string MensagemComoNoLog(std::string_view psMensagem);
 
 /// GravaLog() of "ERRO->" + message.
 void GravaLogErro(std::string_view psMensagem) noexcept;
+
+/// Holds back the log lines that the calling thread writes while it lives,
+/// each with the moment it was logged, for work whose lines are worth writing
+/// only sometimes (a failure that repeats every cycle). Escreve() writes them
+/// as they would have been written and lets later lines through; without it
+/// they are dropped. Within another one, what Escreve() writes goes on to be
+/// held by the outer one.
+///
+///     RetemLog retidas;
+///     trabalho();          // its lines are held
+///     if (vale) retidas.Escreve();
+class RetemLog
+{
+public:
+  RetemLog();
+  ~RetemLog();
+  RetemLog(const RetemLog&) = delete;
+  RetemLog& operator=(const RetemLog&) = delete;
+
+  /// Writes the lines held so far and stops holding.
+  void Escreve() noexcept;
+
+  /// A line held back.
+  struct Linha
+  {
+    std::chrono::system_clock::time_point quando;
+    std::string mensagem; ///< as the log writes it
+    bool rapido = true;   ///< may go to the queued logger
+    bool descarregar = false;
+  };
+
+private:
+  void solta() noexcept;
+
+  std::vector<Linha> m_linhas;
+  std::vector<Linha>* m_anterior = nullptr;
+  bool m_ativa = true;
+};
 
 // ---------------------------------------------------------------------------
 // Descriptor and version data

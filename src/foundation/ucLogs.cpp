@@ -339,14 +339,20 @@ bool LogRapidoCriado()
   return g_slot.logger.load() != nullptr;
 }
 
-bool EnfileiraLogRapido(std::string_view mensagem, bool descarregar)
+bool EnfileiraLogRapido(std::string_view mensagem,
+                        bool descarregar,
+                        std::optional<std::chrono::system_clock::time_point> quando)
 {
   UsoSlot uso;
   TFastLogger* logger = g_slot.logger.load();
   if (!logger) {
     return false;
   }
-  logger->Log(mensagem);
+  if (quando) {
+    logger->Log(mensagem, *quando);
+  } else {
+    logger->Log(mensagem);
+  }
   if (descarregar) {
     try {
       logger->ProcessQueue();
@@ -358,13 +364,15 @@ bool EnfileiraLogRapido(std::string_view mensagem, bool descarregar)
   return true;
 }
 
-bool GravaLogDireto(std::string_view mensagem)
+bool GravaLogDireto(std::string_view mensagem,
+                    std::optional<std::chrono::system_clock::time_point> quando)
 {
   try {
     const std::string arquivo = GetArquivoLog();
     plat::createDirectories(plat::dirName(arquivo));
     VerificaRotacaoLog(arquivo);
-    return anexaDireto(arquivo, FormataLinhaLog(plat::systemClock().now(), mensagem));
+    return anexaDireto(arquivo,
+                       FormataLinhaLog(quando.value_or(plat::systemClock().now()), mensagem));
   } catch (...) {
     return false;
   }
@@ -414,8 +422,7 @@ bool TFastLogger::CriaArquivoSeNaoExiste(const std::string& psTexto)
   if (fd.get() < 0) {
     return false;
   }
-  const bool criado = ::fchmod(fd.get(), 0644) == 0 &&
-                      plat::writeAll(fd.get(), psTexto + "\r\n") &&
+  const bool criado = ::fchmod(fd.get(), 0644) == 0 && plat::writeAll(fd.get(), psTexto + "\r\n") &&
                       ::link(temporario.c_str(), FArquivo.c_str()) == 0;
   ::unlink(temporario.c_str());
   return criado;
@@ -461,11 +468,16 @@ void TFastLogger::reopenIfReplaced()
 
 void TFastLogger::Log(std::string_view Msg)
 {
+  Log(Msg, m_clock.now());
+}
+
+void TFastLogger::Log(std::string_view Msg, std::chrono::system_clock::time_point quando)
+{
   if (!FActive.load(std::memory_order_relaxed)) {
     return;
   }
   char carimbo[24];
-  const std::size_t n = formataCarimbo(m_clock.now(), carimbo);
+  const std::size_t n = formataCarimbo(quando, carimbo);
   bool acorda = false;
   {
     std::lock_guard lock(m_queueMutex);

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -107,6 +108,8 @@ public:
 
   /// Stamps and queues one line (the message is used as given).
   void Log(std::string_view Msg);
+  /// The same, stamped with `quando` instead of the moment of the call.
+  void Log(std::string_view Msg, std::chrono::system_clock::time_point quando);
 
   /// Writes every queued line on the calling thread, then rotates when the
   /// limit is reached. Throws plat::Exception when the file cannot be
@@ -150,5 +153,10 @@ private:
 
 // Used by GravaLog(): queue a prepared message on the process's queued logger
 // (False when there is none), or append it with the direct writer.
-bool EnfileiraLogRapido(std::string_view mensagem, bool descarregar);
-bool GravaLogDireto(std::string_view mensagem);
+// `quando` stamps the line (a line held back and written later keeps the
+// moment it was logged); without it, the moment of the call.
+bool EnfileiraLogRapido(std::string_view mensagem,
+                        bool descarregar,
+                        std::optional<std::chrono::system_clock::time_point> quando = std::nullopt);
+bool GravaLogDireto(std::string_view mensagem,
+                    std::optional<std::chrono::system_clock::time_point> quando = std::nullopt);

@@ -7,9 +7,13 @@
 #include "platform/TextEncoding.h"
 #include "support/ScopedRoot.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -242,4 +246,69 @@ TEST_F(UcGlobal, DescriptorKeepsTheSharedDefaultVersion)
   EXPECT_NE(log.find(" GetEXEVersionData\r\n"), std::string::npos);
   EXPECT_NE(log.find(" SistemaGerenciamento - ServicoIniciar - InicializacaoVariaveis - Fim\r\n"),
             std::string::npos);
+}
+
+TEST_F(UcGlobal, HeldLinesAreWrittenWithTheirMomentOrDropped)
+{
+  const std::string arquivo = "LOG/ZelvaroMovipagIntegracao/ZelvaroMovipagIntegracao.log";
+  // Each line as "<stamp>|<message>", in file order.
+  const auto linhas = [&] {
+    std::vector<std::string> r;
+    const std::string texto = root.exists(arquivo) ? root.read(arquivo) : "";
+    for (std::size_t i = 0, fim; (fim = texto.find("\r\n", i)) != std::string::npos; i = fim + 2) {
+      const std::string l = texto.substr(i, fim - i);
+      if (l.size() > 24 && l[4] == '-') { // not the path line a queued logger starts with
+        r.push_back(l.substr(0, 23) + "|" + l.substr(24));
+      }
+    }
+    return r;
+  };
+  const auto mensagens = [&] {
+    std::vector<std::string> r;
+    for (const auto& l : linhas()) {
+      r.push_back(l.substr(24));
+    }
+    return r;
+  };
+  for (const bool rapido : { false, true }) {
+    SCOPED_TRACE(rapido ? "queued logger" : "direct writer");
+    std::filesystem::remove_all(root.file("LOG"));
+    LogRapidoAtivo = rapido;
+    if (rapido) {
+      IniciaLogRapido();
+    }
+    {
+      RetemLog retidas;
+      GravaLog("descartada");
+      GravaLogErro("descartada tambem");
+    }
+    {
+      RetemLog retidas;
+      GravaLog("retida");
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      std::thread([] { GravaLog("de outra thread"); }).join();
+      {
+        RetemLog interna;
+        GravaLog("interna");
+        interna.Escreve(); // held on by the outer one
+      }
+      retidas.Escreve();
+      GravaLog("depois");
+    }
+    {
+      RetemLog externa;
+      {
+        RetemLog interna;
+        GravaLog("interna descartada com a externa");
+        interna.Escreve();
+      }
+    }
+    FinalizaLogRapido();
+    EXPECT_EQ(mensagens(),
+              (std::vector<std::string>{ "de outra thread", "retida", "interna", "depois" }));
+    const auto l = linhas();
+    ASSERT_EQ(l.size(), 4u);
+    EXPECT_LT(l[1].substr(0, 23), l[0].substr(0, 23)) << "a held line keeps its moment";
+  }
+  LogRapidoAtivo = false;
 }
