@@ -48,6 +48,8 @@ bool ErroDoConteudo(const std::exception& erro, const plat::PgConnection& conexa
     return true;
   }
   const auto* banco = dynamic_cast<const plat::EDatabaseError*>(&erro);
+  // P0001: what a station's trigger raises to refuse a row.
   return banco && !SessaoPerdida(erro, conexao) &&
-         (banco->sqlState().starts_with("22") || banco->sqlState().starts_with("23"));
+         (banco->sqlState().starts_with("22") || banco->sqlState().starts_with("23") ||
+          banco->sqlState() == "P0001");
 }

@@ -38,8 +38,9 @@ bool SessaoPerdida(const std::exception& erro, const plat::PgConnection& conexao
 /// True when `erro`, raised by work on `conexao` and followed by the rollback,
 /// concerns only the values being read or written: a JSON text or member that
 /// cannot be read (plat::EJsonError, plat::EConvertError), or a statement the
-/// server refused for its values (SQLSTATE class 22, data exception, or 23,
-/// integrity violation) on a session that goes on. Anything else (a lost
+/// server refused for its values (SQLSTATE class 22, data exception, 23,
+/// integrity violation, or P0001, the exception a trigger raises to refuse a
+/// row) on a session that goes on. Anything else (a lost
 /// connection, a deadlock, a lock time-out, a missing table) is about the
 /// session or the moment, and the same values may pass later.
 bool ErroDoConteudo(const std::exception& erro, const plat::PgConnection& conexao);

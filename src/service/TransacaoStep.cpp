@@ -2,16 +2,21 @@
 
 #include "data/ucAtribEntity.h"
 #include "foundation/ucGlobal.h"
+#include "foundation/ucLogs.h"
 #include "foundation/ucUtilsDB.h"
+#include "platform/DateTime.h"
 #include "platform/DeploymentSettings.h"
+#include "platform/Files.h"
 #include "platform/FormatSettings.h"
+#include "platform/HttpErrors.h"
 #include "platform/JsonPath.h"
+#include "platform/Paths.h"
 #include "platform/TextEncoding.h"
 #include "service/TransacaoBanco.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <malloc.h>
 #include <utility>
 
 namespace {
@@ -46,34 +51,45 @@ plat::Json semTokens(plat::Json resposta)
 
 constexpr const char* kReferenciaVenda = "mvpJsSaleData.transactionId";
 
-// Tells one reply from another in the log: FNV-1a of its bytes, in hex.
-std::string impressaoDigital(std::string_view corpo)
-{
-  std::uint64_t h = 14695981039346656037ULL;
-  for (const char c : corpo) {
-    h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-  }
-  char texto[17];
-  std::snprintf(texto, sizeof texto, "%016llx", static_cast<unsigned long long>(h));
-  return texto;
-}
-
-// " (venda <sale id>)" when the reply is JSON with a text sale id; the id is
-// cut to a sensible length for the log.
-std::string vendaLegivel(std::string_view corpo)
+// The sale id of a reply, when it is a JSON object with a text sale id.
+std::optional<std::string> vendaDaResposta(std::string_view corpo)
 {
   try {
     const plat::Json resposta = plat::parseJson(corpo);
     const plat::Json* venda = plat::findPath(resposta, kReferenciaVenda);
     if (venda && venda->is_string()) {
-      const std::string& id = venda->get_ref<const std::string&>();
-      const std::string curto = plat::utf8Prefix(id, 200);
-      return " (venda " + curto + (curto.size() < id.size() ? "..." : "") + ")";
+      return venda->get<std::string>();
     }
   } catch (const plat::Exception&) {
     // No sale id to name.
   }
-  return {};
+  return std::nullopt;
+}
+
+// A sale id for the log: cut to a sensible length.
+std::string vendaLegivel(const std::string& id)
+{
+  const std::string curto = plat::utf8Prefix(id, 200);
+  return curto + (curto.size() < id.size() ? "..." : "");
+}
+
+// A reply too large to be read, by what is known of it.
+std::string respostaGrande(const plat::EHttpSizeLimitError& e)
+{
+  if (const auto tamanho = e.announcedBytes()) {
+    return "resposta de " + std::to_string(*tamanho) + " bytes";
+  }
+  return "resposta de mais de " + std::to_string(TransacaoStep::kTamanhoMaximoResposta) + " bytes";
+}
+
+// Gives the memory of a large reply back to the system: the heap keeps what
+// was freed at its top, and a large reply on every poll would otherwise keep
+// the process at its size between polls.
+void devolveMemoria(std::size_t tamanho)
+{
+  if (tamanho >= 1024 * 1024) {
+    ::malloc_trim(0);
+  }
 }
 
 } // namespace
@@ -152,16 +168,57 @@ void TransacaoStep::ConsultarTransacaoPendente()
   consulta.addParameter("documentNumber", cnpj, plat::ParamKind::Query);
   consulta.setBearerToken(token);
   consulta.maxResponseBytes = kTamanhoMaximoResposta;
-  const plat::HttpResponse resposta = enviar(consulta);
+  plat::HttpResponse resposta;
+  try {
+    resposta = enviar(consulta);
+  } catch (const plat::EHttpSizeLimitError& e) {
+    devolveMemoria(kTamanhoMaximoResposta);
+    if (e.status() != 200) {
+      throw; // no reply to store: a transport failure
+    }
+    GravaLog("StatusCode:200");
+    registrarRecusa(respostaGrande(e), std::nullopt, {}, e);
+    return;
+  }
 
   GravaLog("StatusCode:" + std::to_string(resposta.status));
-  GravaLog("Content:" + corpoParaLog(resposta.body));
+  GravaLog("Content:" + conteudoParaLog(resposta.body));
 
   if (resposta.status == 200) {
     armazenar(resposta.body);
   } else if (resposta.status != 404) {
     reiniciarProcesso();
   }
+  const std::size_t tamanho = resposta.body.size();
+  resposta = {};
+  devolveMemoria(tamanho);
+}
+
+std::string TransacaoStep::conteudoParaLog(const std::string& corpo)
+{
+  // A reply handed out again and again (one that cannot be stored, a
+  // re-delivery) would otherwise fill the log with the same text.
+  const std::string impressao = ImpressaoDigital(corpo);
+  if (m_conteudosVistos.obtem(impressao).second) {
+    return corpoParaLog(corpo);
+  }
+  return "resposta " + impressao + " (" + std::to_string(corpo.size()) + " bytes), ja registrada";
+}
+
+std::string TransacaoStep::ImpressaoDigital(std::string_view corpo)
+{
+  std::uint64_t h = 14695981039346656037ULL;
+  for (const char c : corpo) {
+    h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+  }
+  char texto[17];
+  std::snprintf(texto, sizeof texto, "%016llx", static_cast<unsigned long long>(h));
+  return texto;
+}
+
+std::string TransacaoStep::PastaRecusadas()
+{
+  return plat::joinPath(plat::dirName(GetArquivoLog()), "Recusadas");
 }
 
 void TransacaoStep::armazenar(const std::string& corpo)
@@ -176,7 +233,7 @@ void TransacaoStep::armazenar(const std::string& corpo)
     if (!ErroDoConteudo(e, vConexao)) {
       throw; // the session's or the moment's, not the reply's
     }
-    registrarRecusa(corpo, e);
+    registrarRecusa("resposta " + ImpressaoDigital(corpo), vendaDaResposta(corpo), corpo, e);
     return;
   }
   if (!venda.empty()) {
@@ -184,36 +241,72 @@ void TransacaoStep::armazenar(const std::string& corpo)
   }
 }
 
-void TransacaoStep::registrarRecusa(const std::string& corpo, const std::exception& e)
+void TransacaoStep::registrarRecusa(const std::string& resposta,
+                                    const std::optional<std::string>& venda,
+                                    const std::string& corpo,
+                                    const std::exception& e)
 {
-  const std::string resposta = "resposta " + impressaoDigital(corpo);
   const auto agora = m_relogio.now();
-  auto [recusa, nova] = m_recusadas.try_emplace(resposta);
-  if (!nova) {
+  auto [recusa, nova] = m_recusadas.obtem(resposta);
+  if (nova) {
+    recusa = { agora, 0 };
+    const std::string classe = plat::exceptionClassName(e);
+    const std::string descricao = resposta +
+                                  (venda ? " (venda " + vendaLegivel(*venda) + ")" : "") +
+                                  " nao armazenada nem marcada como lida: " + e.what();
+    GravaLogErro("ConsultarTransacaoPendente - " + descricao + " (" + classe + ")");
+    if (m_ambiente.registraErro) {
+      m_ambiente.registraErro(classe, descricao);
+    }
+  } else {
     // The web service hands out again what was not confirmed: one short line
     // a minute says that it still comes.
-    ++recusa->second.vezes;
-    if (agora - recusa->second.ultimaLinha >= kIntervaloRecusa) {
+    ++recusa.vezes;
+    if (agora - recusa.ultimaLinha >= kIntervaloRecusa) {
       GravaLogErro("ConsultarTransacaoPendente - " + resposta + " recusada de novo, " +
-                   std::to_string(recusa->second.vezes) + " vez(es) desde a ultima linha");
-      recusa->second = { agora, 0 };
+                   std::to_string(recusa.vezes) + " vez(es) desde a ultima linha");
+      recusa = { agora, 0 };
+    }
+  }
+  if (!venda || venda->empty()) {
+    return; // nothing to confirm it by
+  }
+
+  // A service that hands out the oldest unconfirmed transaction first would
+  // hand out this one for ever, and nothing behind it: refused for long enough,
+  // it is kept whole for the station and confirmed.
+  const std::string chaveVenda = ImpressaoDigital(*venda);
+  auto [vendaRecusada, primeira] = m_vendasRecusadas.obtem(chaveVenda);
+  if (primeira) {
+    vendaRecusada.primeira = agora;
+  }
+  ++vendaRecusada.vezes;
+  if (vendaRecusada.vezes < kRecusasAteGuardar ||
+      agora - vendaRecusada.primeira < kTempoAteGuardar) {
+    return;
+  }
+  std::string arquivo;
+  try {
+    plat::createDirectories(PastaRecusadas(), 0750);
+    arquivo = plat::joinPath(PastaRecusadas(),
+                             plat::formatDateTime("yyyymmdd_hhnnsszzz", plat::localParts(agora)) +
+                               "_" + ImpressaoDigital(corpo) + ".json");
+    plat::writeFileAtomically(arquivo, corpo, 0640, plat::ModeRule::Force);
+  } catch (const std::exception& falha) {
+    if (agora - vendaRecusada.ultimaFalhaAoGuardar >= kIntervaloRecusa) {
+      vendaRecusada.ultimaFalhaAoGuardar = agora;
+      GravaLogErro("ConsultarTransacaoPendente - venda " + vendaLegivel(*venda) +
+                   " recusada, nao guardada nem marcada como lida: " + falha.what());
     }
     return;
   }
-  recusa->second = { agora, 0 };
-  if (m_recusadas.size() > kMaxRecusadas) {
-    m_recusadas.erase(
-      std::min_element(m_recusadas.begin(), m_recusadas.end(), [](const auto& a, const auto& b) {
-        return a.second.ultimaLinha < b.second.ultimaLinha;
-      }));
-  }
-  const std::string classe = plat::exceptionClassName(e);
-  const std::string descricao =
-    resposta + vendaLegivel(corpo) + " nao armazenada nem marcada como lida: " + e.what();
-  GravaLogErro("ConsultarTransacaoPendente - " + descricao + " (" + classe + ")");
-  if (m_ambiente.registraErro) {
-    m_ambiente.registraErro(classe, descricao);
-  }
+  GravaLogErro(
+    "ConsultarTransacaoPendente - venda " + vendaLegivel(*venda) + " recusada " +
+    std::to_string(vendaRecusada.vezes) + " vezes desde " +
+    plat::formatDateTime("yyyy-mm-dd hh:nn:ss", plat::localParts(vendaRecusada.primeira)) +
+    ": resposta guardada em " + arquivo + " e marcada como lida");
+  m_vendasRecusadas.esquece(chaveVenda);
+  MarcarLido(*venda);
 }
 
 bool TransacaoStep::MarcarLido(const std::string& transactionId)
@@ -242,14 +335,30 @@ void TransacaoStep::ProcessarTransacoes()
   const auto rows = vMovipagDao.transcaoesNaoProcessadas();
   for (const auto& row : rows) {
     const int key = row->mvx_cd_movipag_pista();
+    // Its lines are held until it is known whether they tell something new.
+    RetemLog retidas;
     try {
       processarLinha(key);
+      retidas.Escreve();
     } catch (const std::exception& e) {
       // A connection that is gone, or a transaction that could not be rolled
       // back, ends the step: every later row would fail the same way.
       if (SessaoPerdida(e, vConexao)) {
+        retidas.Escreve();
         throw;
       }
+      // A row that fails for what it holds fails the same way every step,
+      // for as long as it stays in the window: once an hour says it.
+      if (ErroDoConteudo(e, vConexao)) {
+        const auto agora = m_relogio.now();
+        auto [ultima, nova] = m_falhasProcessamento.obtem(std::to_string(key) + " " +
+                                                          ImpressaoDigital(row->mvx_js_dados()));
+        if (!nova && agora - ultima < kIntervaloFalhaProcessamento) {
+          continue;
+        }
+        ultima = agora;
+      }
+      retidas.Escreve();
       GravaLogErro("ProcessarTransacoes mvx_cd_movipag_pista " + std::to_string(key) + ": " +
                    plat::exceptionClassName(e) + " - " + e.what());
     }

@@ -28,6 +28,7 @@
 #include "platform/HttpRequest.h"
 #include "platform/HttpResponse.h"
 #include "platform/PgConnection.h"
+#include "service/Lembranca.h"
 #include "service/ucAbastecimentoPrePagoDao.h"
 #include "service/ucMovipagPistaBusiness.h"
 #include "service/ucMovipagPistaDao.h"
@@ -36,8 +37,9 @@
 #include <cstddef>
 #include <exception>
 #include <functional>
-#include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 
 using PlatException = plat::Exception;
 
@@ -80,14 +82,23 @@ class TransacaoStep
 public:
   /// Seconds a partner token is used after its login.
   static constexpr std::chrono::seconds kValidadeToken{ 840 };
-  /// Largest poll reply taken: a transaction is a few kilobytes.
-  static constexpr std::size_t kTamanhoMaximoResposta = 1024 * 1024;
+  /// Largest poll reply read: a transaction is a few kilobytes, but one with a
+  /// large member is still a transaction. A larger one is not read.
+  static constexpr std::size_t kTamanhoMaximoResposta = 16 * 1024 * 1024;
   /// Bytes of a reply body written to the log; the rest is counted.
   static constexpr std::size_t kTamanhoMaximoLog = 64 * 1024;
   /// Least time between two lines on a refused reply that comes again.
   static constexpr std::chrono::seconds kIntervaloRecusa{ 60 };
-  /// Refused replies remembered; beyond, the one seen longest ago is forgotten.
+  /// Replies, sales and contents remembered; beyond, the one seen longest ago
+  /// is forgotten.
   static constexpr std::size_t kMaxRecusadas = 256;
+  /// A sale whose reply was refused this many times, the last at least
+  /// kTempoAteGuardar after the first, is kept in a file and confirmed.
+  static constexpr std::size_t kRecusasAteGuardar = 3;
+  static constexpr std::chrono::seconds kTempoAteGuardar{ 60 };
+  /// Least time between two lines on a stored transaction whose processing
+  /// fails for what it holds.
+  static constexpr std::chrono::hours kIntervaloFalhaProcessamento{ 1 };
 
   /// `pConexao` must outlive the object; the company is copied.
   TransacaoStep(plat::PgConnection& pConexao,
@@ -109,12 +120,27 @@ public:
   /// its sale id as delivered (unless that is empty); 404: nothing; another
   /// status below 500: ends the process.
   ///
+  /// "Content:" holds the whole body (up to kTamanhoMaximoLog) the first time
+  /// a reply is seen in the process's life; later only its fingerprint and size.
+  ///
   /// A 200 reply that cannot be stored (not a JSON object, nested too deep, a
-  /// sale id missing or not a text, values the database refuses) is not
-  /// marked read and ends only the poll: one "ERRO->" line names it (with its
-  /// sale id where one can be read) and it is spooled once in the process's
-  /// life; when it comes again, one short line a minute at most.
+  /// sale id missing or not a text, values the database refuses, larger than
+  /// kTamanhoMaximoResposta) is not marked read and ends only the poll: one
+  /// "ERRO->" line names it (with its sale id where one can be read, or its
+  /// size) and it is spooled once in the process's life; when it comes again,
+  /// one short line a minute at most. A reply with a readable sale id refused
+  /// kRecusasAteGuardar times over at least kTempoAteGuardar is written whole
+  /// to a file in PastaRecusadas() and then marked read, so that it no longer
+  /// holds up the transactions behind it.
   void ConsultarTransacaoPendente();
+
+  /// Where refused replies are kept before they are confirmed: the folder
+  /// "Recusadas" beside the log.
+  static std::string PastaRecusadas();
+
+  /// How the log names a reply ("resposta <fingerprint>"): FNV-1a of its
+  /// bytes, 16 hexadecimal digits.
+  static std::string ImpressaoDigital(std::string_view corpo);
 
   /// Marks a transaction read ("MarcarLido:" logged). True for 204; another
   /// status below 500 logs "Erro ao AtualizarInformaceosPdv" and the body.
@@ -122,7 +148,10 @@ public:
 
   /// Processes the unprocessed rows, each locked and turned into payment rows
   /// inside its own database transaction. A row that fails is rolled back,
-  /// logged ("ERRO->...") and left for a later step; the others go on. A lost
+  /// logged ("ERRO->...") and left for a later step; the others go on. A row
+  /// that fails for what it holds is logged (its ERRO line and the lines its
+  /// processing wrote) the first time, then at most once every
+  /// kIntervaloFalhaProcessamento; it is still tried every step. A lost
   /// connection rises.
   void ProcessarTransacoes();
 
@@ -134,7 +163,16 @@ private:
   /// Stores a 200 poll reply and marks it read; a reply that cannot be stored
   /// is registered as refused.
   void armazenar(const std::string& corpo);
-  void registrarRecusa(const std::string& corpo, const std::exception& e);
+  /// A poll reply that cannot be stored: `resposta` names it ("resposta
+  /// <fingerprint>", or its size), `venda` is its sale id when one can be read.
+  void registrarRecusa(const std::string& resposta,
+                       const std::optional<std::string>& venda,
+                       const std::string& corpo,
+                       const std::exception& e);
+  /// Writes a refused reply to PastaRecusadas() and marks it read; false when
+  /// the file cannot be written.
+  bool guardarEMarcarLido(const std::string& venda, const std::string& corpo);
+  std::string conteudoParaLog(const std::string& corpo);
   [[noreturn]] void reiniciarProcesso();
 
   plat::PgConnection& vConexao;
@@ -154,7 +192,20 @@ private:
     std::chrono::system_clock::time_point ultimaLinha;
     std::size_t vezes = 0;
   };
-  std::map<std::string, Recusa> m_recusadas;
+  Lembranca<Recusa> m_recusadas{ kMaxRecusadas };
+  /// A sale whose replies were refused: the first refusal and how many there were.
+  struct VendaRecusada
+  {
+    std::chrono::system_clock::time_point primeira;
+    std::size_t vezes = 0;
+    std::chrono::system_clock::time_point ultimaFalhaAoGuardar;
+  };
+  Lembranca<VendaRecusada> m_vendasRecusadas{ kMaxRecusadas };
+  /// Replies whose content was written whole in this process's life.
+  Lembranca<bool> m_conteudosVistos{ kMaxRecusadas };
+  /// Stored rows (key and text) whose processing failed for what they hold:
+  /// when their lines were last written.
+  Lembranca<std::chrono::system_clock::time_point> m_falhasProcessamento{ 4096 };
 
   TMovipagPistaDao vMovipagDao;
   TAbastecimentoPrePagoDao vAbastecimentoPrePagoDao;

@@ -5,6 +5,9 @@
 
 #include "EstacaoServico.h"
 #include "platform/JsonPath.h"
+#include "platform/PgConnection.h"
+#include "service/TransacaoStep.h"
+#include "service/ucMovipagPistaDao.h"
 #include "support/FakeSystemctl.h"
 #include "support/LogMessages.h"
 #include "support/ServiceProcess.h"
@@ -13,6 +16,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <random>
 #include <sys/socket.h>
@@ -519,9 +523,11 @@ TEST_F(ServicoExecutavelTest, RepliesThatCannotBeStoredEndOnlyTheirPollAndBlockN
   }
   profundo += "1" + std::string(100000, '}') + "}}";
   const std::string longa(101, 'v');
-  fake.enqueue(servicoteste::kDocumento, "<html><body>Servico indisponivel</body></html>");
+  const std::string pagina = "<html><body>Servico indisponivel</body></html>";
+  const std::string comLonga = servicoteste::transacaoBico1(longa);
+  fake.enqueue(servicoteste::kDocumento, pagina);
   fake.enqueue(servicoteste::kDocumento, profundo);
-  fake.enqueue(servicoteste::kDocumento, servicoteste::transacaoBico1(longa));
+  fake.enqueue(servicoteste::kDocumento, comLonga);
   fake.enqueue(servicoteste::kDocumento, servicoteste::transacaoBico1("venda-atras-1"));
   fake.enqueue(servicoteste::kDocumento, servicoteste::transacaoBico2("venda-atras-2"));
   const auto inicio = std::chrono::steady_clock::now();
@@ -530,19 +536,17 @@ TEST_F(ServicoExecutavelTest, RepliesThatCannotBeStoredEndOnlyTheirPollAndBlockN
   ASSERT_TRUE(waitUntil([&] { return pago("venda-atras-1") && pago("venda-atras-2"); }, 120s))
     << fake.requests(sandbox::Call::Poll).size() << " polls\n"
     << linhasDeErro() << servico.errorOutput();
-  // Each refused reply has come back at least once.
-  const auto servida = [&](const std::string& trecho) {
+  // Each refused reply has come back at least once: its content is logged
+  // whole once, then by its fingerprint.
+  const auto servida = [&](const std::string& corpo) {
     const auto linhas = testsupport::logMessagesStartingWith(root, "Content:");
+    const std::string curta = "Content:resposta " + TransacaoStep::ImpressaoDigital(corpo) + " (";
     return std::count_if(linhas.begin(), linhas.end(), [&](const std::string& l) {
-      return l.find(trecho) != std::string::npos;
+      return l == "Content:" + corpo || l.rfind(curta, 0) == 0;
     });
   };
   ASSERT_TRUE(waitUntil(
-    [&] {
-      return servida("Servico indisponivel") >= 2 && servida("venda-funda") >= 2 &&
-             servida(longa) >= 2;
-    },
-    120s))
+    [&] { return servida(pagina) >= 2 && servida(profundo) >= 2 && servida(comLonga) >= 2; }, 120s))
     << servico.errorOutput();
 
   // One line for each, naming the sale where it can be read; after it, on a
@@ -838,5 +842,181 @@ TEST_F(ServicoExecutavelTest, ANulInTheDocumentAndAnOverLongDescriptionAreBooked
     scalar("SELECT mvx_js_dados FROM movipag_pista WHERE mvx_ds_referencia = 'venda-exe-nul'");
   EXPECT_NE(gravado.find(R"("529\u000098224725")"), std::string::npos) << gravado;
   EXPECT_EQ(erros(), 0u) << linhasDeErro();
+  encerra(servico);
+}
+
+namespace {
+
+// What the process holds in memory now (VmRSS), in KiB; 0 when it cannot be read.
+std::size_t memoriaResidente(pid_t pid)
+{
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string linha;
+  while (std::getline(status, linha)) {
+    if (linha.rfind("VmRSS:", 0) == 0) {
+      return std::stoul(linha.substr(6));
+    }
+  }
+  return 0;
+}
+
+} // namespace
+
+TEST_F(ServicoExecutavelTest, ASaleRefusedForAMinuteIsKeptWholeConfirmedAndTheTwoBehindAreBooked)
+{
+  // The station's own rule refuses one sale's row, every time; the queue hands
+  // out the oldest unconfirmed transaction first.
+  plat::PgConnection c = s_db->connect("teste");
+  TMovipagPistaDao::CriarEstrutura(c);
+  s_db->exec("CREATE OR REPLACE FUNCTION recusa_venda_exe() RETURNS trigger LANGUAGE plpgsql AS "
+             "$$ BEGIN IF NEW.mvx_ds_referencia = 'venda-exe-recusada' THEN RAISE EXCEPTION "
+             "'venda recusada pela estacao'; END IF; RETURN NEW; END $$; CREATE TRIGGER "
+             "recusa_venda_exe BEFORE INSERT OR UPDATE ON movipag_pista FOR EACH ROW EXECUTE "
+             "FUNCTION recusa_venda_exe()");
+  const std::string recusada = servicoteste::transacaoBico2("venda-exe-recusada");
+  fake.enqueue(servicoteste::kDocumento, recusada);
+  fake.enqueue(servicoteste::kDocumento, servicoteste::transacaoBico1("venda-atras-1"));
+  fake.enqueue(servicoteste::kDocumento, servicoteste::transacaoBico2("venda-atras-2"));
+  ServiceProcess servico(exe, {});
+
+  ASSERT_TRUE(waitUntil([&] { return pago("venda-atras-1") && pago("venda-atras-2"); }, 240s))
+    << linhasDeErro() << servico.errorOutput();
+  const auto guardou = testsupport::logMessagesStartingWith(
+    root, "ERRO->ConsultarTransacaoPendente - venda venda-exe-recusada recusada ");
+  ASSERT_EQ(guardou.size(), 1u) << linhasDeErro();
+  std::vector<std::filesystem::path> arquivos;
+  for (const auto& e :
+       std::filesystem::directory_iterator(root.file("LOG/ZelvaroMovipagIntegracao/Recusadas"))) {
+    arquivos.push_back(e.path());
+  }
+  ASSERT_EQ(arquivos.size(), 1u);
+  EXPECT_NE(guardou[0].find(" guardada em " + arquivos[0].string() + " e marcada como lida"),
+            std::string::npos)
+    << guardou[0];
+  EXPECT_EQ(root.read("LOG/ZelvaroMovipagIntegracao/Recusadas/" + arquivos[0].filename().string()),
+            recusada);
+  const auto marcas = fake.readMarks();
+  ASSERT_EQ(marcas.size(), 3u);
+  EXPECT_EQ(marcas[0].transactionId, "venda-exe-recusada");
+  EXPECT_EQ(fake.pending(servicoteste::kDocumento), 0u);
+  EXPECT_EQ(scalar("SELECT count(*) FROM movipag_pista WHERE mvx_ds_referencia = "
+                   "'venda-exe-recusada'"),
+            "0");
+  EXPECT_EQ(scalar("SELECT count(*) FROM sistema_registro"), "1");
+  encerra(servico);
+  s_db->exec("DROP TRIGGER recusa_venda_exe ON movipag_pista");
+}
+
+TEST_F(ServicoExecutavelTest, ALargeTransactionIsBookedAndAnOversizedReplyOnEveryPollCostsNothing)
+{
+  const std::string grande = testsupport::TransacaoBuilder()
+                               .venda("venda-exe-grande")
+                               .item("1", 1234567.89, 15000)
+                               .metodo(1, "Credito", 15000)
+                               .set("mvpJsSaleData.observacao", std::string(1100 * 1024, 'o'))
+                               .texto();
+  fake.enqueue(servicoteste::kDocumento, grande);
+  ServiceProcess servico(exe, {});
+  ASSERT_TRUE(waitUntil([&] { return pago("venda-exe-grande"); }, 60s)) << servico.errorOutput();
+  EXPECT_EQ(scalar("SELECT length(mvx_js_dados) FROM movipag_pista"),
+            std::to_string(grande.size()));
+  EXPECT_EQ(fake.readMarks().size(), 1u);
+
+  // Idle: a few cycles after it.
+  const auto polls = [&] { return fake.requests(sandbox::Call::Poll).size(); };
+  const std::size_t depois = polls();
+  ASSERT_TRUE(waitUntil([&] { return polls() >= depois + 2; }, 30s));
+  const std::size_t ociosa = memoriaResidente(servico.pid());
+
+  // A 40 MiB reply on every poll, compressed, so that the service reads up to
+  // its limit before it knows.
+  testsupport::FakeReply enorme =
+    testsupport::FakeReply::json(200, "{\"a\":\"" + std::string(40 << 20, 'x') + "\"}");
+  enorme.gzip = true;
+  fake.scriptAlways(sandbox::Call::Poll, enorme);
+  const std::size_t antes = polls();
+  std::this_thread::sleep_for(60s);
+  ASSERT_GE(polls(), antes + 5);
+  fake.clearScripts();
+  const std::size_t limpo = polls();
+  ASSERT_TRUE(waitUntil([&] { return polls() >= limpo + 2; }, 30s));
+
+  EXPECT_LE(testsupport::logMessagesStartingWith(
+              root, "ERRO->ConsultarTransacaoPendente - resposta de mais de 16777216 bytes")
+              .size(),
+            2u)
+    << linhasDeErro();
+  EXPECT_EQ(scalar("SELECT count(*) FROM sistema_registro"), "1");
+#ifndef __SANITIZE_ADDRESS__
+  // (AddressSanitizer keeps freed memory in quarantine: no figure to compare there.)
+  EXPECT_LE(memoriaResidente(servico.pid()), ociosa + 4 * 1024) << "idle " << ociosa << " KiB";
+#endif
+  encerra(servico);
+}
+
+TEST_F(ServicoExecutavelTest, AnHtmlPageOnEveryPollWritesItsContentOnce)
+{
+  const std::string pagina =
+    "<html><body>" + std::string(57 * 1024, 'p') + "<p>Servico em manutencao</p></body></html>";
+  fake.scriptAlways(sandbox::Call::Poll, testsupport::FakeReply::text(200, pagina));
+  const std::string log = root.file("LOG/ZelvaroMovipagIntegracao/ZelvaroMovipagIntegracao.log");
+  ServiceProcess servico(exe, {});
+  ASSERT_TRUE(
+    waitUntil([&] { return !testsupport::logMessagesStartingWith(root, "Content:").empty(); }, 60s))
+    << servico.errorOutput();
+  const auto tamanho = [&] { return std::filesystem::file_size(log); };
+  const auto inicio = tamanho();
+  const auto polls = fake.requests(sandbox::Call::Poll).size();
+  std::this_thread::sleep_for(60s);
+  EXPECT_GE(fake.requests(sandbox::Call::Poll).size(), polls + 5);
+  EXPECT_LT(tamanho() - inicio, 64u * 1024) << linhasDeErro();
+  const auto conteudos = testsupport::logMessagesStartingWith(root, "Content:");
+  EXPECT_EQ(std::count(conteudos.begin(), conteudos.end(), "Content:" + pagina), 1);
+  encerra(servico);
+}
+
+TEST_F(ServicoExecutavelTest, StuckTransactionsAreLoggedOnceAndThoseBehindAreBooked)
+{
+  // Two stored transactions that processing can never book for what they
+  // hold: orders that are no list, and a matching order whose payment lacks
+  // its description.
+  plat::PgConnection c = s_db->connect("teste");
+  TMovipagPistaDao::CriarEstrutura(c);
+  const std::string semLista = testsupport::TransacaoBuilder()
+                                 .venda("venda-sem-lista")
+                                 .item("1", 1234567.89, 15000)
+                                 .metodo(1, "Credito", 15000)
+                                 .set("mvpJsSaleData.sale.orders", "nenhum")
+                                 .texto();
+  const std::string semDescricao = testsupport::TransacaoBuilder()
+                                     .venda("venda-sem-descricao")
+                                     .item("1", 1234567.89, 15000)
+                                     .metodo(1, "Credito", 15000)
+                                     .remove("mvpJsPaymentData.payment.methodDescription")
+                                     .texto();
+  std::vector<std::string> chaves;
+  for (const auto& [venda, texto] : { std::pair{ "venda-sem-lista", semLista },
+                                      std::pair{ "venda-sem-descricao", semDescricao } }) {
+    chaves.push_back(scalar(
+      "INSERT INTO movipag_pista (mvx_ds_referencia, mvx_js_dados) VALUES ('" + std::string(venda) +
+      "', " + c.quoteLiteral(texto) + ") RETURNING mvx_cd_movipag_pista"));
+  }
+  fake.enqueue(servicoteste::kDocumento, servicoteste::transacaoBico1("venda-atras-1"));
+  fake.enqueue(servicoteste::kDocumento, servicoteste::transacaoBico2("venda-atras-2"));
+  ServiceProcess servico(exe, {});
+  ASSERT_TRUE(waitUntil([&] { return pago("venda-atras-1") && pago("venda-atras-2"); }, 60s))
+    << linhasDeErro() << servico.errorOutput();
+  const auto ciclos = [&] { return linhasComecandoCom("Pausa 3000ms"); };
+  ASSERT_TRUE(waitUntil([&] { return ciclos() >= 20; }, 120s)) << servico.errorOutput();
+
+  for (const auto& chave : chaves) {
+    EXPECT_EQ(linhasComecandoCom("ERRO->ProcessarTransacoes mvx_cd_movipag_pista " + chave + ":"),
+              1u)
+      << linhasDeErro();
+  }
+  // The fuelling match of the one that lacks its description: once, as the
+  // matches of the two booked behind it.
+  EXPECT_EQ(linhasComecandoCom("select     a.controle from"), 3u);
+  EXPECT_EQ(scalar("SELECT count(*) FROM movipag_pista WHERE NOT mvx_bl_processada"), "2");
   encerra(servico);
 }

@@ -10,6 +10,7 @@
 #include "platform/FormatSettings.h"
 #include "platform/HttpErrors.h"
 #include "platform/JsonPath.h"
+#include "platform/Paths.h"
 #include "platform/TextEncoding.h"
 #include "service/TransacaoStep.h"
 #include "support/FakeIntegracaoServer.h"
@@ -17,8 +18,10 @@
 #include "support/TransacaoBuilder.h"
 
 #include <chrono>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 #include <thread>
 
 using sandbox::Call;
@@ -551,12 +554,6 @@ TEST_F(TransacaoStepTest, PollRepliesThatCannotBeStoredEndOnlyTheirPoll)
             curtas.front().substr(0, prefixo.size() + 16) +
               " recusada de novo, 6 vez(es) desde a ultima linha");
   EXPECT_EQ(spool.size(), std::size(cases));
-
-  // A reply over the size limit is no reply at all: it rises, as a transport
-  // failure does.
-  fake.script(Call::Poll,
-              FakeReply::json(200, "{\"a\":\"" + std::string(10 * 1024 * 1024, 'x') + "\"}"));
-  EXPECT_THROW(passo->Executa(), plat::EHttpSizeLimitError);
   EXPECT_EQ(reinicios, 0);
 }
 
@@ -696,4 +693,314 @@ TEST_F(TransacaoStepTest, ReadMarkIsAcceptedOnlyWith204)
   }
   fake.script(Call::ReadMark, FakeReply::json(500, "{}"));
   EXPECT_THROW(passo->MarcarLido("venda 9"), EIntegracaoHttpError);
+}
+
+namespace {
+
+// A station trigger that refuses the row of one sale, as a station's own rule may.
+void recusaVenda(testsupport::PgTestDatabase& db, const std::string& venda)
+{
+  db.exec("CREATE OR REPLACE FUNCTION recusa_venda_teste() RETURNS trigger LANGUAGE plpgsql AS $$ "
+          "BEGIN IF NEW.mvx_ds_referencia = '" +
+          venda +
+          "' THEN RAISE EXCEPTION 'venda recusada pela estacao'; END IF; RETURN NEW; END $$; "
+          "DROP TRIGGER IF EXISTS recusa_venda_teste ON movipag_pista; "
+          "CREATE TRIGGER recusa_venda_teste BEFORE INSERT OR UPDATE ON movipag_pista FOR EACH "
+          "ROW EXECUTE FUNCTION recusa_venda_teste()");
+}
+
+void semRecusa(testsupport::PgTestDatabase& db)
+{
+  db.exec("DROP TRIGGER IF EXISTS recusa_venda_teste ON movipag_pista");
+}
+
+mode_t modo(const std::string& caminho)
+{
+  struct stat st
+  {};
+  return ::stat(caminho.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+} // namespace
+
+TEST_F(TransacaoStepTest, AReplyRefusedForAMinuteIsKeptWholeAndConfirmed)
+{
+  recusaVenda(*s_db, "venda-recusada");
+  const std::string texto = transacao("venda-recusada").texto();
+  const auto serve = [&] { fake.script(Call::Poll, FakeReply::json(200, texto)); };
+  const auto guardadas = [&] {
+    std::vector<std::string> arquivos;
+    if (plat::pathExists(TransacaoStep::PastaRecusadas())) {
+      for (const auto& e : std::filesystem::directory_iterator(TransacaoStep::PastaRecusadas())) {
+        arquivos.push_back(e.path().string());
+      }
+    }
+    return arquivos;
+  };
+  const std::string guardou = "ERRO->ConsultarTransacaoPendente - venda venda-recusada recusada ";
+
+  // Three refusals within the minute: not yet.
+  for (int i = 0; i < 3; ++i) {
+    serve();
+    passo->Executa();
+    relogio.advance(std::chrono::seconds(29));
+  }
+  EXPECT_TRUE(fake.requests(Call::ReadMark).empty());
+  EXPECT_TRUE(guardadas().empty());
+
+  // The folder cannot be made: nothing is confirmed, and it says so once.
+  log.raiz().write("LOG/ZelvaroMovipagIntegracao/Recusadas", "um arquivo, nao uma pasta");
+  for (int i = 0; i < 3; ++i) {
+    serve();
+    passo->Executa();
+    relogio.advance(std::chrono::seconds(3));
+  }
+  EXPECT_TRUE(fake.requests(Call::ReadMark).empty());
+  EXPECT_EQ(log
+              .comecandoCom("ERRO->ConsultarTransacaoPendente - venda venda-recusada recusada, "
+                            "nao guardada nem marcada como lida: ")
+              .size(),
+            1u)
+    << log.texto();
+  std::filesystem::remove(TransacaoStep::PastaRecusadas());
+
+  const mode_t anterior = ::umask(0);
+  serve();
+  passo->Executa();
+  ::umask(anterior);
+  semRecusa(*s_db);
+
+  const auto arquivos = guardadas();
+  ASSERT_EQ(arquivos.size(), 1u);
+  EXPECT_EQ(log.raiz().read("LOG/ZelvaroMovipagIntegracao/Recusadas/" +
+                            std::filesystem::path(arquivos[0]).filename().string()),
+            texto);
+  EXPECT_EQ(modo(arquivos[0]), 0640u);
+  EXPECT_EQ(modo(TransacaoStep::PastaRecusadas()), 0750u);
+  const auto linhas = log.comecandoCom(guardou);
+  ASSERT_EQ(linhas.size(), 1u) << log.texto();
+  EXPECT_NE(linhas[0].find("recusada 7 vezes desde "), std::string::npos) << linhas[0];
+  EXPECT_NE(linhas[0].find(": resposta guardada em " + arquivos[0] + " e marcada como lida"),
+            std::string::npos)
+    << linhas[0];
+  const auto marcas = fake.requests(Call::ReadMark);
+  ASSERT_EQ(marcas.size(), 1u);
+  EXPECT_EQ(marcas[0].target, "/INTEGRACAO/MOVIPAG_PISTA/" + kCnpj + "/venda-recusada/LIDO");
+  EXPECT_EQ(sql("SELECT count(*) FROM movipag_pista"), "0");
+
+  // A reply whose sale id cannot be read is never confirmed, however long it comes.
+  for (int i = 0; i < 4; ++i) {
+    fake.script(Call::Poll, FakeReply::text(200, "<html>erro</html>"));
+    passo->Executa();
+    relogio.advance(std::chrono::seconds(40));
+  }
+  EXPECT_EQ(fake.requests(Call::ReadMark).size(), 1u);
+  EXPECT_EQ(guardadas().size(), 1u);
+  EXPECT_EQ(reinicios, 0);
+}
+
+TEST_F(TransacaoStepTest, TheRepeatLineOfARefusedReplyComesOnceAMinute)
+{
+  // Polls 10 s apart: the whole line at 0 s, a short one at 60 s, nothing
+  // from 70 to 110 s, the next short one at 120 s.
+  const std::string prefixo = "ERRO->ConsultarTransacaoPendente - resposta ";
+  std::vector<std::size_t> quando;
+  for (int segundos = 0; segundos <= 130; segundos += 10) {
+    const std::size_t antes = log.comecandoCom(prefixo).size();
+    fake.script(Call::Poll, FakeReply::text(200, "<html>fora do ar</html>"));
+    passo->Executa();
+    const auto linhas = log.comecandoCom(prefixo);
+    if (linhas.size() > antes) {
+      quando.push_back(static_cast<std::size_t>(segundos));
+      EXPECT_EQ(linhas.size(), antes + 1);
+      const bool curta = linhas.back().find(" recusada de novo, ") != std::string::npos;
+      EXPECT_EQ(curta, segundos > 0) << linhas.back();
+      if (curta) {
+        EXPECT_NE(linhas.back().find(" recusada de novo, 6 vez(es) desde a ultima linha"),
+                  std::string::npos)
+          << linhas.back();
+      }
+    }
+    relogio.advance(std::chrono::seconds(10));
+  }
+  EXPECT_EQ(quando, (std::vector<std::size_t>{ 0, 60, 120 }));
+}
+
+TEST_F(TransacaoStepTest, PastTheRememberedRepliesTheOneSeenLongestAgoIsForgotten)
+{
+  std::size_t spool = 0;
+  TransacaoStepAmbiente a = ambiente();
+  a.registraErro = [&](const std::string&, const std::string&) { ++spool; };
+  passo = std::make_unique<TransacaoStep>(conn, *empresa, std::move(a));
+  const auto recusada = [&](std::size_t i) {
+    fake.script(Call::Poll, FakeReply::text(200, "<html>pagina " + std::to_string(i) + "</html>"));
+    passo->Executa();
+  };
+  const std::string prefixo = "ERRO->ConsultarTransacaoPendente - resposta ";
+  const std::size_t n = TransacaoStep::kMaxRecusadas + 1;
+  for (std::size_t i = 1; i <= n; ++i) {
+    recusada(i);
+  }
+  ASSERT_EQ(log.comecandoCom(prefixo).size(), n);
+  ASSERT_EQ(spool, n);
+
+  // Within the minute: the newest is remembered and writes nothing new...
+  recusada(n);
+  EXPECT_EQ(log.comecandoCom(prefixo).size(), n);
+  EXPECT_EQ(spool, n);
+  // ...the first was forgotten: a whole line and a spool entry again.
+  recusada(1);
+  const auto linhas = log.comecandoCom(prefixo);
+  ASSERT_EQ(linhas.size(), n + 1);
+  EXPECT_NE(linhas.back().find(" nao armazenada nem marcada como lida: "), std::string::npos)
+    << linhas.back();
+  EXPECT_EQ(spool, n + 1);
+}
+
+TEST_F(TransacaoStepTest, TheContentOfAReplyIsLoggedWholeTheFirstTimeOnly)
+{
+  const std::string pagina = "<html>" + std::string(2000, 'x') + "</html>";
+  for (int i = 0; i < 3; ++i) {
+    fake.script(Call::Poll, FakeReply::text(200, pagina));
+    passo->Executa();
+    relogio.advance(std::chrono::seconds(3));
+  }
+  fake.enqueue(kCnpj, transacao("venda-conteudo").texto());
+  passo->Executa();
+  const auto conteudos = log.comecandoCom("Content:");
+  ASSERT_EQ(conteudos.size(), 4u) << log.texto();
+  EXPECT_EQ(conteudos[0], "Content:" + pagina);
+  EXPECT_EQ(conteudos[1], conteudos[2]);
+  EXPECT_EQ(conteudos[1].rfind("Content:resposta ", 0), 0u) << conteudos[1];
+  EXPECT_NE(conteudos[1].find(" (" + std::to_string(pagina.size()) + " bytes), ja registrada"),
+            std::string::npos)
+    << conteudos[1];
+  // The refusal names the same fingerprint as the short content line.
+  EXPECT_NE(log
+              .comecandoCom("ERRO->ConsultarTransacaoPendente - " +
+                            conteudos[1].substr(std::string("Content:").size(), 25))
+              .size(),
+            0u)
+    << log.texto();
+  // A new reply is a new content.
+  EXPECT_EQ(conteudos[3], "Content:" + transacao("venda-conteudo").texto());
+}
+
+TEST_F(TransacaoStepTest, RowsThatFailForWhatTheyHoldAreLoggedOnceAnHour)
+{
+  // Orders that are no list; an order that matches but whose payment lacks
+  // its description; and a good one behind them.
+  const std::string semLista = transacao("sem-lista").set("mvpJsSaleData.sale.orders", 7).texto();
+  const std::string semDescricao =
+    transacao("sem-descricao").remove("mvpJsPaymentData.payment.methodDescription").texto();
+  for (const auto& [venda, texto] : { std::pair<std::string, std::string>{ "sem-lista", semLista },
+                                      { "sem-descricao", semDescricao } }) {
+    s_db->exec("INSERT INTO movipag_pista (mvx_ds_referencia, mvx_js_dados) VALUES ('" + venda +
+               "', " + conn.quoteLiteral(texto) + ")");
+  }
+  const auto erros = [&] { return log.comecandoCom("ERRO->ProcessarTransacoes").size(); };
+  const auto consultas = [&] { return log.comecandoCom("select     a.controle from").size(); };
+
+  passo->ProcessarTransacoes();
+  EXPECT_EQ(erros(), 2u) << log.texto();
+  EXPECT_EQ(consultas(), 1u) << log.texto(); // the match of the order that lacks the description
+
+  // Every step for the next hour tries them again, silently; a good row
+  // stored meanwhile is booked and logged as usual.
+  for (int i = 0; i < 20; ++i) {
+    relogio.advance(std::chrono::minutes(3) - std::chrono::seconds(1));
+    if (i == 10) {
+      fake.enqueue(kCnpj, transacao("boa").texto());
+      passo->Executa();
+    } else {
+      passo->ProcessarTransacoes();
+    }
+  }
+  EXPECT_EQ(erros(), 2u) << log.texto();
+  EXPECT_EQ(consultas(), 2u) << log.texto(); // the good one's
+  EXPECT_EQ(sql("SELECT count(*) FROM abastecimento_pre_pago WHERE abp_ds_autorizacao = 'boa'"),
+            "2");
+  EXPECT_EQ(log.comecandoCom("SQL-INSERT: INSERT INTO abastecimento_pre_pago").size(), 2u);
+
+  // An hour after their lines: once more, each with the lines its processing wrote.
+  relogio.advance(std::chrono::minutes(1));
+  passo->ProcessarTransacoes();
+  EXPECT_EQ(erros(), 4u) << log.texto();
+  EXPECT_EQ(consultas(), 3u) << log.texto();
+  EXPECT_EQ(sql("SELECT count(*) FROM movipag_pista WHERE NOT mvx_bl_processada"), "2");
+
+  // A failure of the moment is no verdict on the text: logged every time.
+  s_db->exec("ALTER TABLE abastecimento_pre_pago RENAME TO abastecimento_pre_pago_fora");
+  fake.enqueue(kCnpj, transacao("boa-2").texto());
+  passo->Executa();
+  passo->ProcessarTransacoes();
+  s_db->exec("ALTER TABLE abastecimento_pre_pago_fora RENAME TO abastecimento_pre_pago");
+  EXPECT_EQ(log.comecandoCom("ERRO->ProcessarTransacoes mvx_cd_movipag_pista").size(), 6u)
+    << log.texto();
+}
+
+TEST_F(TransacaoStepTest, RepliesUpToSixteenMiBAreStoredLargerOnesEndOnlyTheirPoll)
+{
+  std::size_t spool = 0;
+  TransacaoStepAmbiente a = ambiente();
+  a.registraErro = [&](const std::string& classe, const std::string&) {
+    EXPECT_EQ(classe, "EHttpSizeLimitError");
+    ++spool;
+  };
+  passo = std::make_unique<TransacaoStep>(conn, *empresa, std::move(a));
+
+  // A transaction with one large member is a transaction.
+  const std::string grande = transacao("venda-grande")
+                               .set("mvpJsSaleData.observacao", std::string(1100 * 1024, 'o'))
+                               .texto();
+  fake.enqueue(kCnpj, grande);
+  passo->Executa();
+  EXPECT_EQ(sql("SELECT length(mvx_js_dados) FROM movipag_pista WHERE mvx_ds_referencia = "
+                "'venda-grande'"),
+            std::to_string(grande.size()));
+  EXPECT_EQ(sql("SELECT count(*) FROM abastecimento_pre_pago WHERE abp_ds_autorizacao = "
+                "'venda-grande'"),
+            "2");
+  EXPECT_EQ(fake.readMarks().size(), 1u);
+
+  // Beyond the limit, announced or found on the way (a compressed one): one
+  // line with what is known of its size, then the short line once a minute.
+  const std::string enorme(TransacaoStep::kTamanhoMaximoResposta + 1, ' ');
+  FakeReply comprimida = FakeReply::json(200, "{\"a\":\"" + std::string(40 << 20, 'x') + "\"}");
+  comprimida.gzip = true;
+  const std::string prefixo = "ERRO->ConsultarTransacaoPendente - resposta de ";
+  for (int i = 0; i < 4; ++i) {
+    fake.script(Call::Poll, FakeReply::json(200, enorme));
+    passo->Executa();
+    fake.script(Call::Poll, comprimida);
+    passo->Executa();
+    relogio.advance(std::chrono::seconds(10));
+  }
+  auto linhas = log.comecandoCom(prefixo);
+  ASSERT_EQ(linhas.size(), 2u) << log.texto();
+  EXPECT_EQ(linhas[0].rfind(prefixo + std::to_string(enorme.size()) +
+                              " bytes nao armazenada nem marcada como lida: ",
+                            0),
+            0u)
+    << linhas[0];
+  EXPECT_EQ(
+    linhas[1].rfind(prefixo + "mais de 16777216 bytes nao armazenada nem marcada como lida: ", 0),
+    0u)
+    << linhas[1];
+  EXPECT_EQ(spool, 2u);
+  relogio.advance(std::chrono::seconds(30));
+  fake.script(Call::Poll, comprimida);
+  passo->Executa();
+  linhas = log.comecandoCom(prefixo);
+  ASSERT_EQ(linhas.size(), 3u) << log.texto();
+  EXPECT_NE(linhas[2].find("mais de 16777216 bytes recusada de novo, 4 vez(es) desde a ultima "
+                           "linha"),
+            std::string::npos)
+    << linhas[2];
+  EXPECT_EQ(fake.readMarks().size(), 1u);
+  EXPECT_EQ(reinicios, 0);
+
+  // Another status with such a body is no reply to store: it rises as before.
+  fake.script(Call::Poll, FakeReply::json(503, enorme));
+  EXPECT_THROW(passo->Executa(), plat::EHttpSizeLimitError);
 }
