@@ -5,6 +5,7 @@
 
 #include "EstacaoServico.h"
 #include "platform/JsonPath.h"
+#include "service/ucMovipagPistaDao.h"
 #include "support/FakeSystemctl.h"
 #include "support/LogMessages.h"
 #include "support/ServiceProcess.h"
@@ -518,10 +519,15 @@ TEST_F(ServicoExecutavelTest, RepliesThatCannotBeStoredEndOnlyTheirPollAndBlockN
     profundo += R"({"a":)";
   }
   profundo += "1" + std::string(100000, '}') + "}}";
-  const std::string longa(101, 'v');
+  // A station whose database refuses a sale id (a check of its own).
+  const std::string recusada = "venda-recusada";
+  s_db->exec(TMovipagPistaDao::ScriptsEstrutura()[0]);
+  s_db->exec("ALTER TABLE movipag_pista ADD CONSTRAINT venda_recusada CHECK (mvx_ds_referencia "
+             "<> '" +
+             recusada + "')");
   fake.enqueue(servicoteste::kDocumento, "<html><body>Servico indisponivel</body></html>");
   fake.enqueue(servicoteste::kDocumento, profundo);
-  fake.enqueue(servicoteste::kDocumento, servicoteste::transacaoBico1(longa));
+  fake.enqueue(servicoteste::kDocumento, servicoteste::transacaoBico1(recusada));
   fake.enqueue(servicoteste::kDocumento, servicoteste::transacaoBico1("venda-atras-1"));
   fake.enqueue(servicoteste::kDocumento, servicoteste::transacaoBico2("venda-atras-2"));
   const auto inicio = std::chrono::steady_clock::now();
@@ -540,7 +546,7 @@ TEST_F(ServicoExecutavelTest, RepliesThatCannotBeStoredEndOnlyTheirPollAndBlockN
   ASSERT_TRUE(waitUntil(
     [&] {
       return servida("Servico indisponivel") >= 2 && servida("venda-funda") >= 2 &&
-             servida(longa) >= 2;
+             servida(recusada) >= 2;
     },
     120s))
     << servico.errorOutput();
@@ -566,7 +572,7 @@ TEST_F(ServicoExecutavelTest, RepliesThatCannotBeStoredEndOnlyTheirPollAndBlockN
   EXPECT_EQ(std::count_if(erros.begin(),
                           erros.end(),
                           [&](const std::string& l) {
-                            return l.find("(venda " + longa + ") nao armazenada") !=
+                            return l.find("(venda " + recusada + ") nao armazenada") !=
                                    std::string::npos;
                           }),
             1);
@@ -635,9 +641,9 @@ TEST_F(ServicoExecutavelTest, AReDeliveryReplacesTheBookedRowsInOneStepOrNotAtAl
     { "a method code that is no number",
       texto({ { 0, 5000 } }).set("mvpJsPaymentData.payment.methods.0.methodCode", "x").texto(),
       "EConvertError - " },
-    { "a payment id longer than its column",
-      texto({ { 0, 5000 } }).pagamento(std::string(101, 'p')).texto(),
-      "EDatabaseError - " },
+    { "an amount the payment column cannot hold",
+      texto({ { 0, 5000 } }).set("mvpJsPaymentData.payment.methods.0.amount", 1e20).texto(),
+      "EDatabaseError - numeric field overflow" },
   };
   const std::string prefixo = "ERRO->IncluirMovipagPista - reentrega de " + venda;
   std::size_t marcas = fake.readMarks().size();
