@@ -89,9 +89,7 @@ protected:
     servicoteste::configuraEstacao(root, *s_db, fake);
     s_db->exec("DELETE FROM abastecimento_pre_pago; DELETE FROM sistema_registro; "
                "DELETE FROM sistema_exception; DROP TABLE IF EXISTS movipag_pista");
-    exe = root.file("Services/ZelvaroMovipagIntegracao/ZelvaroMovipagIntegracao");
-    std::filesystem::create_directories(std::filesystem::path(exe).parent_path());
-    std::filesystem::copy_file(BRANTIX_SERVICE_EXE, exe);
+    exe = servicoteste::instalaServico(root);
   }
 
   std::string scalar(const std::string& sql) { return s_db->scalar(sql); }

@@ -12,7 +12,6 @@
 
 #include <chrono>
 #include <csignal>
-#include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -34,9 +33,7 @@ protected:
   void SetUp() override
   {
     servicoteste::configuraEstacao(root, *s_db, fake);
-    exe = root.file("Services/ZelvaroMovipagIntegracao/ZelvaroMovipagIntegracao");
-    std::filesystem::create_directories(std::filesystem::path(exe).parent_path());
-    std::filesystem::copy_file(BRANTIX_SERVICE_EXE, exe);
+    exe = servicoteste::instalaServico(root);
     conn = s_db->connect();
   }
 
