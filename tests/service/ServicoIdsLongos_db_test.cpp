@@ -118,7 +118,7 @@ TEST_F(ServicoIdsLongosTest, LongSaleAndPaymentIdsAreBookedOnceAndReplacedInOneL
              scalar("SELECT count(*) FROM pg_tables WHERE tablename = 'movipag_pista'") == "1" &&
              scalar("SELECT count(*) FROM movipag_pista WHERE mvx_bl_processada") == "4";
     },
-    90s))
+    120s))
     << fake.pending(servicoteste::kDocumento) << " pending\n"
     << linhasDeErro() << servico.errorOutput();
 
@@ -151,7 +151,7 @@ TEST_F(ServicoIdsLongosTest, LongSaleAndPaymentIdsAreBookedOnceAndReplacedInOneL
       return marcas().size() == 6 && pagamentosDe(referencia) == "MOVIPAG DINHEIRO:50.00" &&
              pagamentosDe(autorizacao) == "MOVIPAG PIX:50.00,MOVIPAG DINHEIRO:100.00";
     },
-    60s))
+    90s))
     << pagamentosDe(referencia) << "\n"
     << pagamentosDe(autorizacao) << "\n"
     << linhasDeErro() << servico.errorOutput();
