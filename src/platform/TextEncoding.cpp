@@ -1,13 +1,18 @@
 #include "platform/TextEncoding.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <openssl/evp.h>
+#include <stdexcept>
 
 namespace plat {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
+
+constexpr char kHexDigits[] = "0123456789abcdef";
 
 // Windows-1252 bytes 0x80..0x9F; 0 marks the five bytes the code page leaves
 // undefined, which are read as the C1 control of the same number.
@@ -154,10 +159,9 @@ bool startsWith(std::string_view s, std::string_view prefix)
 // "\u" and four hex digits: one UTF-16 unit as a JSON string writes it.
 void appendJsonEscape(std::string& out, char32_t unit)
 {
-  static constexpr char kHex[] = "0123456789abcdef";
   out += "\\u";
   for (int shift = 12; shift >= 0; shift -= 4) {
-    out += kHex[(unit >> shift) & 0xF];
+    out += kHexDigits[(unit >> shift) & 0xF];
   }
 }
 
@@ -171,6 +175,23 @@ void appendJsonEscapes(std::string& out, char32_t cp)
   } else {
     appendJsonEscape(out, cp);
   }
+}
+
+// SHA-256 of `bytes` as 64 lowercase hex digits.
+std::string sha256Hex(std::string_view bytes)
+{
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  if (EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_sha256(), nullptr) != 1) {
+    throw std::runtime_error("SHA-256 unavailable");
+  }
+  std::string hex;
+  hex.reserve(2 * size);
+  for (unsigned int k = 0; k < size; ++k) {
+    hex += kHexDigits[digest[k] >> 4];
+    hex += kHexDigits[digest[k] & 0xF];
+  }
+  return hex;
 }
 
 // Where the first character of `text` that `charset` cannot hold (or an
@@ -438,8 +459,12 @@ std::string toDatabaseText(std::string_view text, DatabaseCharset charset)
   return out;
 }
 
-std::string toDatabaseId(std::string_view text, DatabaseCharset charset)
+std::string toDatabaseId(std::string_view text, DatabaseCharset charset, std::size_t width)
 {
+  if (width < kDatabaseIdTailLength) {
+    throw std::invalid_argument("toDatabaseId: a column of " + std::to_string(width) +
+                                " characters cannot hold a long id's tail");
+  }
   const auto held = [&](std::size_t at) {
     char32_t cp = 0;
     const std::size_t len = decodeOne(text, at, cp);
@@ -450,25 +475,45 @@ std::string toDatabaseId(std::string_view text, DatabaseCharset charset)
   const auto guarded = [&](std::size_t next) {
     return next < text.size() && (text[next] == 'u' || text[next] == '\\' || !held(next));
   };
+  // What a long id keeps: the form of its first characters, within the room
+  // the tail leaves, never ending in a lone backslash.
+  const std::size_t room = width - kDatabaseIdTailLength;
+  std::size_t kept = 0;
+  std::size_t length = 0; // characters of the form so far
   std::string out;
-  out.reserve(text.size());
+  out.reserve(std::min(text.size(), width));
   std::size_t i = 0;
-  while (i < text.size()) {
+  while (i < text.size() && length <= width) {
     char32_t cp = 0;
     std::size_t len = decodeOne(text, i, cp);
     if (len == 0) {
       cp = kReplacement;
       len = 1;
     }
+    bool loneBackslash = false;
     if (!databaseHolds(charset, cp)) {
+      const std::size_t before = out.size();
       appendJsonEscapes(out, cp);
+      length += out.size() - before; // ASCII
     } else if (cp == U'\\' && guarded(i + 1)) {
       out += "\\\\";
+      length += 2;
     } else {
       out.append(text.substr(i, len));
+      loneBackslash = cp == U'\\';
+      ++length;
+    }
+    if (length <= room && !loneBackslash) {
+      kept = out.size();
     }
     i += len;
   }
+  if (length <= width) {
+    return out;
+  }
+  out.resize(kept);
+  out += "\\u#";
+  out += sha256Hex(text).substr(0, kDatabaseIdTailLength - 3);
   return out;
 }
 

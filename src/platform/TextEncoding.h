@@ -86,14 +86,29 @@ bool databaseHolds(DatabaseCharset charset, char32_t cp);
 /// every ill-formed byte replaced by "?"; a text it holds whole is unchanged.
 std::string toDatabaseText(std::string_view text, DatabaseCharset charset);
 
-/// An identifier in a form a database of `charset` holds, without loss: each
-/// character it cannot hold (NUL included) written as a JSON string writes it
-/// ("\u011e", beyond the Basic Multilingual Plane as a surrogate pair), and a
-/// backslash doubled where it would otherwise read as the start of such an
-/// escape (before "u", another backslash or an escaped character). Any other
-/// text, an ordinary id among them, stays as it is. Two different texts never
-/// give the same form, and a text gives the same form every time.
-std::string toDatabaseId(std::string_view text, DatabaseCharset charset);
+/// Characters of the tail that ends the form of an id longer than its column
+/// (see toDatabaseId): "\u#" and 32 hex digits.
+inline constexpr std::size_t kDatabaseIdTailLength = 35;
+
+/// An identifier in a form a database of `charset` holds, without loss, in a
+/// column of `width` characters: each character it cannot hold (NUL included)
+/// written as a JSON string writes it ("\u011e", beyond the Basic Multilingual
+/// Plane as a surrogate pair), and a backslash doubled where it would
+/// otherwise read as the start of such an escape (before "u", another
+/// backslash or an escaped character). Any other text, an ordinary id among
+/// them, stays as it is.
+///
+/// When that form is longer than `width` characters, the id is kept as the
+/// form of its first characters, then "\u#" and the first 32 hex digits of the
+/// SHA-256 of its bytes, at most `width` characters in all. An escaped form
+/// never holds "\u" followed by anything but four hex digits, and the kept
+/// characters never end in a lone backslash (it would pair with the one of
+/// "\u#"), so such a form is never that of an id that fits; two long ids share
+/// one only when their digests do.
+///
+/// A text gives the same form every time. Throws std::invalid_argument when
+/// `width` is below kDatabaseIdTailLength.
+std::string toDatabaseId(std::string_view text, DatabaseCharset charset, std::size_t width);
 
 /// The first `n` code points of UTF-8 `text` (an ill-formed byte counts as one).
 std::string utf8Prefix(std::string_view text, std::size_t n);

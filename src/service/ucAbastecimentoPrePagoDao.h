@@ -33,7 +33,8 @@ public:
 
   /// The generic INSERT (key from the sequence), logged "SQL-INSERT: ...".
   /// `Obj` takes the texts as written. Authorization and NSU go as given: the
-  /// caller gives them in a form the database holds (plat::toDatabaseId).
+  /// caller gives them in a form the database holds and that fits their
+  /// columns (plat::toDatabaseId).
   bool incluir(TAbastecimentoPrePago& Obj,
                bool pValorZeroComoNull = false,
                std::string_view psListaCamposDesconsiderar = {}) override;

@@ -102,12 +102,11 @@ TMovipagPistaBusiness::TMovipagPistaBusiness(plat::PgConnection& pConexao,
 std::unique_ptr<TMovipagPista> TMovipagPistaBusiness::IncluirMovipagPista(const plat::Json& Retorno)
 {
   const std::string venda = plat::readString(Retorno, kReferencia);
-  const plat::DatabaseCharset charset = charsetDoBanco();
   auto row = std::make_unique<TMovipagPista>();
-  row->set_mvx_ds_referencia(plat::toDatabaseId(venda, charset));
+  row->set_mvx_ds_referencia(idNoBanco(venda));
   // What the station's database cannot hold is written as a JSON escape: the
   // text says the same, and the server does not refuse it.
-  row->set_mvx_js_dados(plat::toDatabaseJson(plat::toJsonText(Retorno), charset));
+  row->set_mvx_js_dados(plat::toDatabaseJson(plat::toJsonText(Retorno), charsetDoBanco()));
   row->set_mvx_bl_processada(false);
   row->set_mvx_ts_evento(plat::TDateTime{ plat::toDateTime(m_relogio.now()) });
 
@@ -132,7 +131,7 @@ std::unique_ptr<TMovipagPista> TMovipagPistaBusiness::IncluirMovipagPista(const 
     // booked a second time.
     return ignorada("os pagamentos ja lancados nao tem autorizacao que os identifique");
   }
-  auto lancados = pagamentosLancados(*anterior, charset);
+  auto lancados = pagamentosLancados(*anterior);
   if (lancados.empty()) {
     // Nothing booked yet: the row takes the new text and the processing
     // books it.
@@ -177,9 +176,8 @@ int TMovipagPistaBusiness::transacaoJaGravada(const TMovipagPista& row)
   // or, without one either, by the whole text: only an identical repeat is
   // the same transaction.
   const std::string idPagamento = idPagamentoGravado(row.mvx_js_dados()).value_or("");
-  vMovipagDao.bloquearReferencia(
-    idPagamento.empty() ? "\x1ftexto:" + row.mvx_js_dados()
-                        : "\x1fpagamento:" + plat::toDatabaseId(idPagamento, charsetDoBanco()));
+  vMovipagDao.bloquearReferencia(idPagamento.empty() ? "\x1ftexto:" + row.mvx_js_dados()
+                                                     : "\x1fpagamento:" + idNoBanco(idPagamento));
   for (const auto& gravada : vMovipagDao.transacoesSemReferencia()) {
     const bool mesma = idPagamento.empty()
                          ? gravada->mvx_js_dados() == row.mvx_js_dados()
@@ -192,8 +190,7 @@ int TMovipagPistaBusiness::transacaoJaGravada(const TMovipagPista& row)
 }
 
 std::vector<std::unique_ptr<TAbastecimentoPrePago>> TMovipagPistaBusiness::pagamentosLancados(
-  const TMovipagPista& anterior,
-  plat::DatabaseCharset charset)
+  const TMovipagPista& anterior)
 {
   // The rows booked from the earlier text are found by the authorization they
   // were written with: the payment id of that text, which need not equal the
@@ -201,7 +198,7 @@ std::vector<std::unique_ptr<TAbastecimentoPrePago>> TMovipagPistaBusiness::pagam
   std::vector<std::string> autorizacoes;
   const std::optional<std::string> idAnterior = idPagamentoGravado(anterior.mvx_js_dados());
   for (const std::string& id :
-       { anterior.mvx_ds_referencia(), plat::toDatabaseId(idAnterior.value_or(""), charset) }) {
+       { anterior.mvx_ds_referencia(), idNoBanco(idAnterior.value_or("")) }) {
     if (!id.empty() &&
         std::find(autorizacoes.begin(), autorizacoes.end(), id) == autorizacoes.end()) {
       autorizacoes.push_back(id);
@@ -254,6 +251,11 @@ plat::DatabaseCharset TMovipagPistaBusiness::charsetDoBanco() const
   return plat::databaseCharset(vConexao.serverEncoding());
 }
 
+std::string TMovipagPistaBusiness::idNoBanco(std::string_view id) const
+{
+  return plat::toDatabaseId(id, charsetDoBanco(), kLarguraIds);
+}
+
 std::vector<std::unique_ptr<TAbastecimentoPrePago>> TMovipagPistaBusiness::ProcessarTransacao(
   const std::string& JsonTransacao)
 {
@@ -281,8 +283,7 @@ std::vector<std::unique_ptr<TAbastecimentoPrePago>> TMovipagPistaBusiness::Proce
       pagamento->set_abp_ds_prazo(tipo.prazo);
       pagamento->set_abp_ds_tipo_pagamento(tipo.tipoPagamento);
       pagamento->set_abp_bl_desconto(tipo.desconto);
-      const std::string autorizacao =
-        plat::toDatabaseId(plat::readString(transacao, kIdPagamento), charsetDoBanco());
+      const std::string autorizacao = idNoBanco(plat::readString(transacao, kIdPagamento));
       pagamento->set_abp_ds_autorizacao(autorizacao);
       pagamento->set_abp_ds_nsu(autorizacao);
       pagamento->set_abp_vl_pagamento(plat::readDouble(metodo, "amount") / 100);

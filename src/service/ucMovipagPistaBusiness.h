@@ -14,6 +14,7 @@
 #include "service/ucMovipagPista.h"
 #include "service/ucMovipagPistaDao.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,13 +41,20 @@ public:
   /// Integration code of the payment rows of this service.
   static constexpr int kCodigoIntegracao = TAbastecimentoPrePagoDao::kCodigoIntegracao;
 
+  /// Width in characters of the columns that hold ids: the reference, the
+  /// authorization and the NSU. One width for the three, so that an id has
+  /// the same form in each: the earlier rows of a sale are found by its
+  /// reference's form among the authorizations.
+  static constexpr std::size_t kLarguraIds = 100;
+
   /// `relogio` stamps mvx_ts_evento (local time); it must outlive the object.
   explicit TMovipagPistaBusiness(plat::PgConnection& pConexao,
                                  const plat::Clock& relogio = plat::systemClock());
 
   /// Stores a polled transaction and returns its row (the caller owns it).
-  /// The sale id is stored in a form the database holds without loss
-  /// (plat::toDatabaseId), the text with JSON escapes where it must.
+  /// The sale id is stored in a form the database holds without loss within
+  /// kLarguraIds characters (plat::toDatabaseId), the text whole, with JSON
+  /// escapes where the database must have them.
   ///
   /// A first delivery is inserted. A transaction already stored (the same sale
   /// id; without a sale id, the same payment id, or without that either the
@@ -71,8 +79,7 @@ public:
   /// The payment rows of a stored transaction text (possibly none); nothing is
   /// written. Orders with more than one item are skipped; each order whose
   /// item matches an open fuelling adds one row per payment method. The
-  /// payment id becomes authorization and NSU in the form the database holds
-  /// without loss (plat::toDatabaseId).
+  /// payment id becomes authorization and NSU in the same form as a sale id.
   std::vector<std::unique_ptr<TAbastecimentoPrePago>> ProcessarTransacao(
     const std::string& JsonTransacao);
 
@@ -105,8 +112,7 @@ private:
   int transacaoJaGravada(const TMovipagPista& row);
   // The payment rows of code 27 booked from the stored transaction `anterior`.
   std::vector<std::unique_ptr<TAbastecimentoPrePago>> pagamentosLancados(
-    const TMovipagPista& anterior,
-    plat::DatabaseCharset charset);
+    const TMovipagPista& anterior);
   // Books the text of `row` in place of `lancados` (those of open fuellings
   // are deleted) and marks `row` processed; false, with nothing written, when
   // the text books no row. Errors rise, the database transaction to be
@@ -115,6 +121,10 @@ private:
                      const std::vector<std::unique_ptr<TAbastecimentoPrePago>>& lancados,
                      TMovipagPista& row);
   plat::DatabaseCharset charsetDoBanco() const;
+  // An id (sale or payment) as the database keeps it, in every column, key
+  // and look-up: lossless in the database's encoding and within kLarguraIds
+  // characters; an ordinary id as it came.
+  std::string idNoBanco(std::string_view id) const;
   // The fuelling paid by one order: 0 for an order with more than one item or
   // none matching.
   int abastecimentoDoPedido(const plat::Json& pedido);

@@ -2,8 +2,14 @@
 #include "support/PgTestDatabase.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <openssl/evp.h>
+#include <optional>
+#include <random>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -127,30 +133,72 @@ namespace {
 
 // Reads an id's database form back: "\\" is one backslash, "\uXXXX" (a
 // surrogate pair beyond the BMP) one character, any other backslash itself.
+// Of a form that some id has whole, that id.
 std::string idDoBanco(const std::string& forma)
 {
-  std::u32string id;
+  const auto escape = [&](std::size_t i) -> std::optional<char32_t> {
+    if (forma.compare(i, 2, "\\u") != 0 || i + 6 > forma.size() ||
+        forma.find_first_not_of("0123456789abcdef", i + 2) < i + 6) {
+      return std::nullopt;
+    }
+    return static_cast<char32_t>(std::stoul(forma.substr(i + 2, 4), nullptr, 16));
+  };
+  std::string id;
   for (std::size_t i = 0; i < forma.size();) {
     if (forma.compare(i, 2, "\\\\") == 0) {
-      id += U'\\';
+      id += '\\';
       i += 2;
-    } else if (forma.compare(i, 2, "\\u") == 0 && i + 6 <= forma.size()) {
-      char32_t cp = std::stoul(forma.substr(i + 2, 4), nullptr, 16);
+    } else if (const auto cp = escape(i)) {
       i += 6;
-      if (cp >= 0xD800 && cp <= 0xDBFF) {
-        cp = 0x10000 + ((cp - 0xD800) << 10) +
-             (std::stoul(forma.substr(i + 2, 4), nullptr, 16) - 0xDC00);
+      const auto baixo = *cp >= 0xD800 && *cp <= 0xDBFF ? escape(i) : std::nullopt;
+      if (baixo && *baixo >= 0xDC00 && *baixo <= 0xDFFF) {
+        plat::appendUtf8(id, 0x10000 + ((*cp - 0xD800) << 10) + (*baixo - 0xDC00));
         i += 6;
+      } else {
+        plat::appendUtf8(id, *cp);
       }
-      id += cp;
     } else {
-      const std::u32string um =
-        plat::toUtf32(forma.substr(i, forma.find_first_of('\\', i + 1) - i));
-      id += um;
-      i += plat::toUtf8(um).size();
+      const std::size_t fim = forma.find('\\', i + 1);
+      id += forma.substr(i, fim == std::string::npos ? std::string::npos : fim - i);
+      i = fim == std::string::npos ? forma.size() : fim;
     }
   }
-  return plat::toUtf8(id);
+  return id;
+}
+
+// The first 32 hex digits of the SHA-256 of `bytes`.
+std::string digest(const std::string& bytes)
+{
+  unsigned char md[EVP_MAX_MD_SIZE];
+  unsigned int n = 0;
+  EVP_Digest(bytes.data(), bytes.size(), md, &n, EVP_sha256(), nullptr);
+  std::string hex;
+  char dois[3];
+  for (unsigned int k = 0; k < 16; ++k) {
+    std::snprintf(dois, sizeof dois, "%02x", md[k]);
+    hex += dois;
+  }
+  return hex;
+}
+
+constexpr std::size_t kColuna = 100;
+
+// What must hold of the form of every id: it fits the column and the
+// database holds it whole; an id that fits reads back from it; a longer one
+// ends in "\u#" and its digest, and its form is no other id's whole form.
+void confereForma(const std::string& id, plat::DatabaseCharset charset, const std::string& forma)
+{
+  EXPECT_LE(plat::utf8Length(forma), kColuna) << id;
+  EXPECT_EQ(plat::toDatabaseText(forma, charset), forma) << "held whole: " << id;
+  const std::string lido = idDoBanco(forma);
+  if (lido == id) {
+    return;
+  }
+  const std::string cauda = "\\u#" + digest(id);
+  ASSERT_GE(forma.size(), cauda.size()) << id;
+  EXPECT_EQ(forma.substr(forma.size() - cauda.size()), cauda) << id;
+  EXPECT_NE(plat::toDatabaseId(lido, charset, kColuna), forma)
+    << "the long form of " << id << " is the whole form of " << lido;
 }
 
 } // namespace
@@ -178,6 +226,8 @@ TEST(TextEncoding, AnIdKeepsItsValueAndItsIdentityInAnyDatabaseEncoding)
     { W, "pay-😀", R"(pay-\ud83d\ude00)" },
     { W, "pay-🙂", R"(pay-\ud83d\ude42)" },
     { U, std::string("a\0b", 3), R"(a\u0000b)" },
+    // The first character beyond the BMP is a pair too, not the NUL above.
+    { W, "a\U00010000b", R"(a\ud800\udc00b)" },
     { DatabaseCharset::Latin1, "€", R"(\u20ac)" },
     // A backslash that would read as an escape is doubled, so that an id
     // written like an escape never meets the character it names.
@@ -188,7 +238,7 @@ TEST(TextEncoding, AnIdKeepsItsValueAndItsIdentityInAnyDatabaseEncoding)
     { W, R"(\\)", R"(\\\)" },
   };
   for (const auto& c : cases) {
-    const std::string forma = plat::toDatabaseId(c.id, c.charset);
+    const std::string forma = plat::toDatabaseId(c.id, c.charset, kColuna);
     EXPECT_EQ(forma, c.forma) << c.id;
     EXPECT_EQ(idDoBanco(forma), c.id) << c.id;
     EXPECT_EQ(plat::toDatabaseText(forma, c.charset), forma) << "held whole: " << c.id;
@@ -198,10 +248,110 @@ TEST(TextEncoding, AnIdKeepsItsValueAndItsIdentityInAnyDatabaseEncoding)
     for (const auto& a : cases) {
       for (const auto& b : cases) {
         if (a.id != b.id) {
-          EXPECT_NE(plat::toDatabaseId(a.id, charset), plat::toDatabaseId(b.id, charset))
+          EXPECT_NE(plat::toDatabaseId(a.id, charset, kColuna),
+                    plat::toDatabaseId(b.id, charset, kColuna))
             << a.id << " / " << b.id;
         }
       }
+    }
+  }
+}
+
+TEST(TextEncoding, AnIdLongerThanItsColumnIsKeptInAFormThatFitsAndIsNoOtherIdsForm)
+{
+  using plat::DatabaseCharset;
+  constexpr auto U = DatabaseCharset::Unicode;
+  constexpr auto W = DatabaseCharset::Windows1252;
+  const auto a = [](std::size_t n) { return std::string(n, 'a'); };
+  const std::string resto(40, 'b');
+  struct Case
+  {
+    DatabaseCharset charset;
+    std::string id;
+    std::string mantido; // what a long form keeps before its tail; the whole form otherwise
+    bool longo;
+  };
+  const Case cases[] = {
+    // Up to the column's width, as today.
+    { U, a(99), a(99), false },
+    { U, a(100), a(100), false },
+    { W, a(94) + "Ğ", a(94) + R"(\u011e)", false },
+    { W, a(97) + "\\" + "u", a(97) + R"(\\u)", false },
+    // One more character, or one escape more: 65 characters kept, then the tail.
+    { U, a(101), a(65), true },
+    { W, a(101), a(65), true },
+    { W, a(95) + "Ğ", a(65), true },
+    { W, a(98) + "\\" + "u", a(65), true },
+    // An escape is kept whole or not at all.
+    { W, a(62) + "Ğ" + resto, a(62), true },
+    { W, a(59) + "Ğ" + resto, a(59) + R"(\u011e)", true },
+    { U, a(62) + "Ğ" + resto, a(62) + "Ğbb", true },
+    { W, a(55) + "😀" + resto, a(55), true },
+    { W, a(53) + "😀" + resto, a(53) + R"(\ud83d\ude00)", true },
+    { U, a(62) + std::string(1, '\0') + resto, a(62), true },
+    { W, a(64) + "\\" + "u" + resto, a(64), true },
+    { W, a(63) + "\\" + "u" + resto, a(63) + R"(\\)", true },
+    // A lone backslash never ends what is kept: with the tail's it would read
+    // as "\\", and the form would be that of the id a(64) + "\u#<digest>".
+    { W, a(64) + "\\" + resto, a(64), true },
+    { U, a(63) + "\\" + resto, a(63) + "\\b", true },
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    const std::string forma = plat::toDatabaseId(c.id, c.charset, kColuna);
+    EXPECT_EQ(forma, c.longo ? c.mantido + "\\u#" + digest(c.id) : c.mantido);
+    EXPECT_EQ(plat::toDatabaseId(c.id, c.charset, kColuna), forma) << "the same every time";
+    confereForma(c.id, c.charset, forma);
+  }
+  // The digest is that of the id's bytes, whatever the database holds.
+  EXPECT_EQ(plat::toDatabaseId(a(101), W, kColuna),
+            a(65) + R"(\u#9d0793397991b57a99a07c6e6b4a92ba)");
+  // The id that a kept lone backslash would have met.
+  const std::string solitaria = a(64) + "\\" + resto;
+  const std::string encontro = a(64) + "\\u#" + digest(solitaria);
+  EXPECT_NE(plat::toDatabaseId(encontro, W, kColuna), plat::toDatabaseId(solitaria, W, kColuna));
+
+  // A column must leave room for the tail.
+  EXPECT_EQ(plat::toDatabaseId(a(101), U, 35), R"(\u#9d0793397991b57a99a07c6e6b4a92ba)");
+  EXPECT_EQ(plat::toDatabaseId("curto", U, 35), "curto");
+  EXPECT_THROW(plat::toDatabaseId("curto", U, 34), std::invalid_argument);
+}
+
+TEST(TextEncoding, NoTwoIdsShareAFormWhereverTheCutFalls)
+{
+  using plat::DatabaseCharset;
+  // Every kind of piece of a form, at every place around the cut, then ids
+  // drawn at random from characters that make escapes and markers.
+  const std::string pecas[] = { "a",   "é",    "€",   "Ğ",   "😀",  "\U00010000",        "\\b",
+                                "\\u", "\\\\", "\\#", "\\Ğ", "u#", std::string(1, '\0') };
+  std::vector<std::string> ids;
+  for (std::size_t n = 50; n <= 100; ++n) {
+    for (const auto& peca : pecas) {
+      ids.push_back(std::string(n, 'x') + peca + std::string(45, 'y'));
+      ids.push_back(std::string(n, 'x') + peca);
+    }
+  }
+  const std::string alfabeto[] = { "a",  "u", "#", "0", "f",
+                                   "\\", "é", "Ğ", "😀", std::string(1, '\0') };
+  const auto semente = std::random_device{}();
+  std::mt19937 aleatorio(semente);
+  std::uniform_int_distribution<std::size_t> tamanho(60, 130);
+  std::uniform_int_distribution<std::size_t> letra(0, std::size(alfabeto) - 1);
+  for (int k = 0; k < 4000; ++k) {
+    std::string id;
+    for (std::size_t n = tamanho(aleatorio); n > 0; --n) {
+      id += alfabeto[letra(aleatorio)];
+    }
+    ids.push_back(id);
+  }
+  for (const auto charset : { DatabaseCharset::Unicode, DatabaseCharset::Windows1252 }) {
+    std::map<std::string, std::string> donos;
+    for (const auto& id : ids) {
+      const std::string forma = plat::toDatabaseId(id, charset, kColuna);
+      confereForma(id, charset, forma);
+      const auto [dono, novo] = donos.emplace(forma, id);
+      EXPECT_TRUE(novo || dono->second == id)
+        << "seed " << semente << ": " << id << " and " << dono->second << " share " << forma;
     }
   }
 }
@@ -222,6 +372,7 @@ TEST(TextEncoding, JsonTextKeepsItsValueInAnyDatabaseEncoding)
     { W, R"({"a":"Ğ ✓ 😀"})", R"({"a":"\u011e \u2713 \ud83d\ude00"})" },
     { W, R"({"Ğ":["x😀",1]})", R"({"\u011e":["x\ud83d\ude00",1]})" },
     { W, "{\"c1\":\"\xC2\x81\"}", R"({"c1":"\u0081"})" },
+    { W, "{\"a\":\"\U00010000\"}", R"({"a":"\ud800\udc00"})" },
     // What it holds stays as it came, 0x80-0x9F of WIN1252 included.
     { W, R"({"a":"é € “x” Œ Ÿ ÿ"})", R"({"a":"é € “x” Œ Ÿ ÿ"})" },
     { L, R"({"a":"é € “x” ÿ"})", R"({"a":"é \u20ac \u201cx\u201d ÿ"})" },

@@ -10,6 +10,7 @@
 #include "support/ScopedRoot.h"
 #include "support/TransacaoBuilder.h"
 
+#include <filesystem>
 #include <string>
 
 namespace servicoteste {
@@ -30,6 +31,17 @@ inline void configuraEstacao(const testsupport::ScopedRoot& root,
   root.write("Conf/Implantacao.ini",
              "[INTEGRACAO]\r\nURL=" + fake.baseUrl() + "\r\nUSUARIO=" + credenciais.username +
                "\r\nSENHA=" + credenciais.password + "\r\n");
+}
+
+/// Installs a copy of the service's executable under `root`, where the
+/// service manager starts it, and gives its path: the self-restart of one copy
+/// never reaches another test's.
+inline std::string instalaServico(const testsupport::ScopedRoot& root)
+{
+  const std::string exe = root.file("Services/ZelvaroMovipagIntegracao/ZelvaroMovipagIntegracao");
+  std::filesystem::create_directories(std::filesystem::path(exe).parent_path());
+  std::filesystem::copy_file(BRANTIX_SERVICE_EXE, exe);
+  return exe;
 }
 
 /// Connection INI of a server that refuses connections on `porta`.

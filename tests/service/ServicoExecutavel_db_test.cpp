@@ -92,9 +92,7 @@ protected:
     servicoteste::configuraEstacao(root, *s_db, fake);
     s_db->exec("DELETE FROM abastecimento_pre_pago; DELETE FROM sistema_registro; "
                "DELETE FROM sistema_exception; DROP TABLE IF EXISTS movipag_pista");
-    exe = root.file("Services/ZelvaroMovipagIntegracao/ZelvaroMovipagIntegracao");
-    std::filesystem::create_directories(std::filesystem::path(exe).parent_path());
-    std::filesystem::copy_file(BRANTIX_SERVICE_EXE, exe);
+    exe = servicoteste::instalaServico(root);
   }
 
   std::string scalar(const std::string& sql) { return s_db->scalar(sql); }
@@ -522,12 +520,17 @@ TEST_F(ServicoExecutavelTest, RepliesThatCannotBeStoredEndOnlyTheirPollAndBlockN
     profundo += R"({"a":)";
   }
   profundo += "1" + std::string(100000, '}') + "}}";
-  const std::string longa(101, 'v');
+  // A station whose database refuses a sale id (a check of its own).
+  const std::string recusada = "venda-recusada";
+  s_db->exec(TMovipagPistaDao::ScriptsEstrutura()[0]);
+  s_db->exec("ALTER TABLE movipag_pista ADD CONSTRAINT venda_recusada CHECK (mvx_ds_referencia "
+             "<> '" +
+             recusada + "')");
   const std::string pagina = "<html><body>Servico indisponivel</body></html>";
-  const std::string comLonga = servicoteste::transacaoBico1(longa);
+  const std::string comRecusada = servicoteste::transacaoBico1(recusada);
   fake.enqueue(servicoteste::kDocumento, pagina);
   fake.enqueue(servicoteste::kDocumento, profundo);
-  fake.enqueue(servicoteste::kDocumento, comLonga);
+  fake.enqueue(servicoteste::kDocumento, comRecusada);
   fake.enqueue(servicoteste::kDocumento, servicoteste::transacaoBico1("venda-atras-1"));
   fake.enqueue(servicoteste::kDocumento, servicoteste::transacaoBico2("venda-atras-2"));
   const auto inicio = std::chrono::steady_clock::now();
@@ -546,12 +549,14 @@ TEST_F(ServicoExecutavelTest, RepliesThatCannotBeStoredEndOnlyTheirPollAndBlockN
     });
   };
   ASSERT_TRUE(waitUntil(
-    [&] { return servida(pagina) >= 2 && servida(profundo) >= 2 && servida(comLonga) >= 2; }, 120s))
+    [&] { return servida(pagina) >= 2 && servida(profundo) >= 2 && servida(comRecusada) >= 2; },
+    120s))
     << servico.errorOutput();
 
   // One line for each, naming the sale where it can be read; after it, on a
   // slow machine, at most one short line a minute for each; one spool file
-  // each; no run but this one; nothing confirmed of them.
+  // each; no run but this one; nothing confirmed of them, unless the run was
+  // slow enough for the refused sale to be kept and confirmed.
   const auto minutos =
     std::chrono::duration_cast<std::chrono::minutes>(std::chrono::steady_clock::now() - inicio);
   std::vector<std::string> erros;
@@ -570,7 +575,7 @@ TEST_F(ServicoExecutavelTest, RepliesThatCannotBeStoredEndOnlyTheirPollAndBlockN
   EXPECT_EQ(std::count_if(erros.begin(),
                           erros.end(),
                           [&](const std::string& l) {
-                            return l.find("(venda " + longa + ") nao armazenada") !=
+                            return l.find("(venda " + recusada + ") nao armazenada") !=
                                    std::string::npos;
                           }),
             1);
@@ -581,8 +586,11 @@ TEST_F(ServicoExecutavelTest, RepliesThatCannotBeStoredEndOnlyTheirPollAndBlockN
   EXPECT_EQ(scalar("SELECT string_agg(mvx_ds_referencia, ',' ORDER BY mvx_ds_referencia) FROM "
                    "movipag_pista"),
             "venda-atras-1,venda-atras-2");
-  ASSERT_EQ(fake.readMarks().size(), 2u);
-  EXPECT_EQ(fake.pending(servicoteste::kDocumento), 3u);
+  const std::size_t guardada =
+    linhasComecandoCom("ERRO->ConsultarTransacaoPendente - venda " + recusada + " recusada ");
+  EXPECT_LE(guardada, minutos.count() > 0 ? 1u : 0u) << linhasDeErro();
+  ASSERT_EQ(fake.readMarks().size(), 2u + guardada);
+  EXPECT_EQ(fake.pending(servicoteste::kDocumento), 3u - guardada);
   encerra(servico);
 }
 
@@ -639,9 +647,9 @@ TEST_F(ServicoExecutavelTest, AReDeliveryReplacesTheBookedRowsInOneStepOrNotAtAl
     { "a method code that is no number",
       texto({ { 0, 5000 } }).set("mvpJsPaymentData.payment.methods.0.methodCode", "x").texto(),
       "EConvertError - " },
-    { "a payment id longer than its column",
-      texto({ { 0, 5000 } }).pagamento(std::string(101, 'p')).texto(),
-      "EDatabaseError - " },
+    { "an amount the payment column cannot hold",
+      texto({ { 0, 5000 } }).set("mvpJsPaymentData.payment.methods.0.amount", 1e20).texto(),
+      "EDatabaseError - numeric field overflow" },
   };
   const std::string prefixo = "ERRO->IncluirMovipagPista - reentrega de " + venda;
   std::size_t marcas = fake.readMarks().size();

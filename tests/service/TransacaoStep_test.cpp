@@ -334,10 +334,10 @@ TEST_F(TransacaoStepTest, ThreeRowsWithABadOneInTheMiddle)
     { "a wrong type",
       transacao("ruim").set("mvpJsPaymentData.payment.methods.1.methodCode", "x").texto(),
       "EConvertError - Value 'methodCode' is not a 32-bit integer" },
-    // A payment id longer than the authorization column: an id is never cut.
+    // An amount the payment column cannot hold.
     { "a database refusal",
-      transacao("ruim").pagamento(std::string(101, 'p')).texto(),
-      "EDatabaseError - " },
+      transacao("ruim").set("mvpJsPaymentData.payment.methods.0.amount", 1e20).texto(),
+      "EDatabaseError - numeric field overflow" },
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.nome);
@@ -476,7 +476,9 @@ TEST_F(TransacaoStepTest, PollRepliesThatCannotBeStoredEndOnlyTheirPoll)
     profundo += "[";
   }
   profundo += std::string(1000, ']') + "}}";
-  const std::string longa(101, 'v');
+  // A station whose database refuses a sale id (a check of its own).
+  s_db->exec("ALTER TABLE movipag_pista ADD CONSTRAINT venda_recusada CHECK (mvx_ds_referencia "
+             "<> 'venda-recusada')");
   struct Case
   {
     const char* nome;
@@ -500,11 +502,10 @@ TEST_F(TransacaoStepTest, PollRepliesThatCannotBeStoredEndOnlyTheirPoll)
         200, transacao("x").set("mvpJsSaleData.transactionId", plat::Json::object()).texto()),
       "",
       "Value 'mvpJsSaleData.transactionId' is not a text: {} (EConvertError)" },
-    { "sale id longer than its column",
-      FakeReply::json(200, transacao(longa).texto()),
-      " (venda vvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvv"
-      "vvvvvvvvvvvvvvvvvvvv)",
-      "value too long for type character varying(100) (EDatabaseError)" },
+    { "sale id the database refuses",
+      FakeReply::json(200, transacao("venda-recusada").texto()),
+      " (venda venda-recusada)",
+      "violates check constraint \"venda_recusada\" (EDatabaseError)" },
   };
   // A transaction stored earlier: each step still books it, and the pause follows.
   s_db->exec("INSERT INTO movipag_pista (mvx_ds_referencia, mvx_js_dados) VALUES ('antes', " +
@@ -524,6 +525,7 @@ TEST_F(TransacaoStepTest, PollRepliesThatCannotBeStoredEndOnlyTheirPoll)
     EXPECT_NE(erros.back().find(c.erro), std::string::npos) << erros.back();
     EXPECT_EQ(log.comecandoCom("Pausa 3000ms").size(), pausas + 1);
   }
+  s_db->exec("ALTER TABLE movipag_pista DROP CONSTRAINT venda_recusada");
   EXPECT_EQ(sql("SELECT string_agg(mvx_ds_referencia || ':' || mvx_bl_processada, ',') FROM "
                 "movipag_pista"),
             "antes:true");

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
 #include <thread>
 
@@ -435,10 +436,92 @@ TEST_F(MovipagPistaBusiness, ReDeliveryBooksTheNewRowsInPlaceOfTheEarlierOnesAtO
 
   // A first delivery that the database refuses still rises: nothing of it is
   // stored, and the caller does not confirm it.
-  EXPECT_THROW(regras->IncluirMovipagPista(TransacaoBuilder().venda(std::string(101, 'v')).json()),
+  s_db->exec("ALTER TABLE movipag_pista ADD CONSTRAINT recusado CHECK (mvx_ds_referencia <> "
+             "'venda-recusada') NOT VALID");
+  EXPECT_THROW(regras->IncluirMovipagPista(TransacaoBuilder().venda("venda-recusada").json()),
                plat::EDatabaseError);
+  s_db->exec("ALTER TABLE movipag_pista DROP CONSTRAINT recusado");
   EXPECT_FALSE(conn.inTransaction());
   EXPECT_EQ(contar("movipag_pista"), "1");
+}
+
+TEST_F(MovipagPistaBusiness, IdsLongerThanTheirColumnsAreStoredBookedAndFoundAgain)
+{
+  struct Case
+  {
+    const char* nome;
+    std::string venda;
+    std::string pagamento;
+  };
+  const std::string v(101, 'v');
+  const Case cases[] = {
+    { "sale id of 101 characters", v, v },
+    { "payment id of 120 characters", "venda-pag-longo", std::string(120, 'p') },
+    { "both long, and different", v, std::string(120, 'p') },
+    { "99 characters, one that WIN1252 escapes", std::string(98, 'v') + "Ğ", "" },
+    { "100 characters, an escape across the cut", std::string(60, 'v') + "😀" + v.substr(62), "" },
+    { "a lone backslash at the cut", v.substr(0, 64) + "\\" + v.substr(65), "" },
+  };
+  testsupport::PgTestDatabase win1252("movipagids", "WIN1252");
+  plat::PgConnection connWin = win1252.connect();
+  TMovipagPistaDao::CriarEstrutura(connWin);
+  TMovipagPistaBusiness regrasWin(connWin, relogio);
+  struct Banco
+  {
+    plat::PgConnection& conn;
+    TMovipagPistaBusiness& regras;
+    plat::DatabaseCharset charset;
+  };
+  const Banco bancos[] = { { conn, *regras, plat::DatabaseCharset::Unicode },
+                           { connWin, regrasWin, plat::DatabaseCharset::Windows1252 } };
+  for (const Banco& b : bancos) {
+    TAbastecimentoPrePagoDao dao(b.conn, false);
+    const auto consulta = [&](const std::string& sql) { return b.conn.exec(sql).asText(0, 0); };
+    const int bico2 =
+      std::stoi(consulta("SELECT controle FROM abastecimentos WHERE bomba = '002'"));
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.nome) + (&b == bancos ? " (UTF8)" : " (WIN1252)"));
+      b.conn.exec("TRUNCATE movipag_pista; DELETE FROM abastecimento_pre_pago");
+      const std::string pagamento = c.pagamento.empty() ? c.venda : c.pagamento;
+      const auto texto = [&](std::initializer_list<std::pair<int, int>> metodos) {
+        TransacaoBuilder t;
+        t.venda(c.venda).pagamento(pagamento).item("2", 456789.12, 5000).descricaoPagamento("P");
+        for (const auto& [codigo, centavos] : metodos) {
+          t.metodo(codigo, "P", centavos);
+        }
+        return t.json();
+      };
+
+      auto primeira = b.regras.IncluirMovipagPista(texto({ { 0, 2000 }, { 1, 3000 } }));
+      for (auto& p : b.regras.ProcessarTransacao(primeira->mvx_js_dados())) {
+        dao.incluir(*p);
+      }
+      b.regras.MarcarTransacaoProcessada(*primeira);
+      const std::string referencia = plat::toDatabaseId(c.venda, b.charset, 100);
+      const std::string autorizacao = plat::toDatabaseId(pagamento, b.charset, 100);
+      EXPECT_EQ(consulta("SELECT mvx_ds_referencia FROM movipag_pista"), referencia);
+      EXPECT_EQ(consulta("SELECT string_agg(abp_ds_autorizacao || '=' || abp_ds_nsu || ':' || "
+                         "abp_vl_pagamento, ',' ORDER BY abp_vl_pagamento) FROM "
+                         "abastecimento_pre_pago"),
+                autorizacao + "=" + autorizacao + ":20.00," + autorizacao + "=" + autorizacao +
+                  ":30.00");
+      // The stored text keeps both ids whole.
+      const plat::Json gravado =
+        plat::parseJsonObject(consulta("SELECT mvx_js_dados FROM movipag_pista"));
+      EXPECT_EQ(plat::readString(gravado, "mvpJsSaleData.transactionId"), c.venda);
+      EXPECT_EQ(plat::readString(gravado, "mvpJsPaymentData.transactionId"), pagamento);
+
+      // The re-delivery finds the row and replaces its payments, at once.
+      const auto segunda = b.regras.IncluirMovipagPista(texto({ { 0, 5000 } }));
+      EXPECT_EQ(segunda->mvx_cd_movipag_pista(), primeira->mvx_cd_movipag_pista());
+      EXPECT_TRUE(segunda->mvx_bl_processada());
+      EXPECT_EQ(consulta("SELECT count(*) FROM movipag_pista"), "1");
+      EXPECT_EQ(consulta("SELECT string_agg(abp_cd_abastecimento || ':' || abp_ds_autorizacao || "
+                         "':' || abp_vl_pagamento, ',') FROM abastecimento_pre_pago"),
+                std::to_string(bico2) + ":" + autorizacao + ":50.00");
+    }
+  }
+  EXPECT_TRUE(log.comecandoCom("ERRO->").empty()) << log.texto();
 }
 
 TEST_F(MovipagPistaBusiness, TwoSessionsStoreOneReferenceOnce)
@@ -690,8 +773,8 @@ TEST_F(MovipagPistaBusiness, ReDeliveryThatCannotBeBookedKeepsWhatTheFirstOneBoo
     // Texts that fail, or book nothing, when they are booked.
     { venda().metodo(0, "D", 5000).set("mvpJsPaymentData.payment.methods.0.methodCode", "x"),
       "EConvertError - Value 'methodCode' is not a 32-bit integer: \"x\"" },
-    { venda().metodo(0, "D", 5000).pagamento(std::string(101, 'p')),
-      "EDatabaseError - value too long for type character varying(100)" },
+    { venda().metodo(0, "D", 5000).set("mvpJsPaymentData.payment.methods.0.amount", 1e20),
+      "EDatabaseError - numeric field overflow" },
     { TransacaoBuilder().venda("venda-inc").item("2", 456789.12, 4999).metodo(0, "D", 4999),
       "nenhum pedido corresponde a um abastecimento aberto" },
   };

@@ -268,6 +268,35 @@ TEST_F(MovipagPistaDao, LocksSkipRowsHeldElsewhereOrProcessed)
   outra.rollback();
 }
 
+TEST_F(MovipagPistaDao, AnOpenFuellingStaysHeldAgainstTheTillUntilTheTransactionEnds)
+{
+  TMovipagPistaDao dao(conn, false);
+  const int aberto = abastecimento(*s_db, "004", "21.00", "98800.000");
+  const int fechado = abastecimento(*s_db, "004", "22.00", "98810.000", "S");
+  const std::string fechar =
+    "UPDATE abastecimentos SET imprimiu = 'S' WHERE controle = " + std::to_string(aberto);
+  plat::PgConnection caixa = servicotest::conectar(*s_db);
+  caixa.exec("SET lock_timeout = '300ms'");
+
+  conn.begin();
+  EXPECT_TRUE(dao.abastecimentoAberto(aberto));
+  EXPECT_FALSE(dao.abastecimentoAberto(fechado));
+  EXPECT_FALSE(dao.abastecimentoAberto(999999));
+  // The till cannot close it while the check's transaction is open...
+  try {
+    caixa.exec(fechar);
+    ADD_FAILURE() << "the till closed a fuelling the open transaction had checked";
+  } catch (const plat::EDatabaseError& e) {
+    EXPECT_EQ(e.sqlState(), "55P03") << e.what(); // lock_not_available
+  }
+  conn.rollback();
+  // ...and can as soon as it ends.
+  caixa.exec(fechar);
+  EXPECT_EQ(
+    s_db->scalar("SELECT imprimiu FROM abastecimentos WHERE controle = " + std::to_string(aberto)),
+    "S");
+}
+
 TEST_F(MovipagPistaDao, PendingFuellingsAreTheOpenUnreferencedOnesOfTheLastDay)
 {
   TMovipagPistaDao dao(conn, false);
