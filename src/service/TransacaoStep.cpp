@@ -4,6 +4,7 @@
 #include "foundation/ucGlobal.h"
 #include "foundation/ucUtilsDB.h"
 #include "platform/DeploymentSettings.h"
+#include "platform/EDatabaseError.h"
 #include "platform/FormatSettings.h"
 #include "platform/JsonPath.h"
 #include "platform/TextEncoding.h"
@@ -58,9 +59,9 @@ std::string impressaoDigital(std::string_view corpo)
   return texto;
 }
 
-// " (venda <sale id>)" when the reply is JSON with a text sale id; the id is
-// cut to a sensible length for the log.
-std::string vendaLegivel(std::string_view corpo)
+// The sale id of a reply for the log, cut to a sensible length; empty when
+// the reply is not JSON or has no text sale id.
+std::string vendaParaLog(std::string_view corpo)
 {
   try {
     const plat::Json resposta = plat::parseJson(corpo);
@@ -68,12 +69,19 @@ std::string vendaLegivel(std::string_view corpo)
     if (venda && venda->is_string()) {
       const std::string& id = venda->get_ref<const std::string&>();
       const std::string curto = plat::utf8Prefix(id, 200);
-      return " (venda " + curto + (curto.size() < id.size() ? "..." : "") + ")";
+      return curto + (curto.size() < id.size() ? "..." : "");
     }
   } catch (const plat::Exception&) {
     // No sale id to name.
   }
   return {};
+}
+
+// " (venda <sale id>)" when the reply names one.
+std::string vendaLegivel(std::string_view corpo)
+{
+  const std::string venda = vendaParaLog(corpo);
+  return venda.empty() ? std::string() : " (venda " + venda + ")";
 }
 
 } // namespace
@@ -97,7 +105,7 @@ TransacaoStep::TransacaoStep(plat::PgConnection& pConexao,
   , m_relogio(m_ambiente.relogio ? *m_ambiente.relogio : plat::systemClock())
   , vMovipagDao(pConexao, false)
   , vAbastecimentoPrePagoDao(pConexao, false)
-  , MovipagPistaBusiness(pConexao, m_relogio)
+  , MovipagPistaBusiness(pConexao, m_relogio, m_ambiente.esperaBloqueio)
 {}
 
 void TransacaoStep::Executa()
@@ -173,8 +181,16 @@ void TransacaoStep::armazenar(const std::string& corpo)
     // As it was delivered: the stored reference may be escaped for the database.
     venda = plat::readString(retorno, kReferenciaVenda);
   } catch (const std::exception& e) {
+    if (ConflitoDoMomento(e, vConexao)) {
+      // Another session (the till) held what the store needed: rolled back and
+      // not confirmed, the delivery comes again on a later cycle.
+      GravaLogErro("ConsultarTransacaoPendente - venda " + vendaParaLog(corpo) +
+                   " nao armazenada, tentada de novo no proximo ciclo: " + e.what() + " (" +
+                   dynamic_cast<const plat::EDatabaseError&>(e).sqlState() + ")");
+      return;
+    }
     if (!ErroDoConteudo(e, vConexao)) {
-      throw; // the session's or the moment's, not the reply's
+      throw; // the session's, not the reply's
     }
     registrarRecusa(corpo, e);
     return;
@@ -258,7 +274,7 @@ void TransacaoStep::ProcessarTransacoes()
 
 void TransacaoStep::processarLinha(int key)
 {
-  TransacaoBanco transacao(vConexao);
+  TransacaoBanco transacao(vConexao, m_ambiente.esperaBloqueio);
   // Read again under a lock: another process may hold the row or have
   // processed it, and a re-delivery may have changed its text.
   const auto row = vMovipagDao.bloquearNaoProcessada(key);

@@ -28,6 +28,7 @@
 #include "platform/HttpRequest.h"
 #include "platform/HttpResponse.h"
 #include "platform/PgConnection.h"
+#include "service/TransacaoBanco.h"
 #include "service/ucAbastecimentoPrePagoDao.h"
 #include "service/ucMovipagPistaBusiness.h"
 #include "service/ucMovipagPistaDao.h"
@@ -65,6 +66,8 @@ struct TransacaoStepAmbiente
   std::function<void()> reiniciaProcesso;
   /// Time-out of each request.
   std::chrono::milliseconds tempoLimite{ 10000 };
+  /// Longest wait for a lock while storing a delivery or processing a row.
+  std::chrono::milliseconds esperaBloqueio = TransacaoBanco::kEsperaBloqueio;
   /// Spools a poll reply that could not be stored, with the error's class and
   /// a description; empty: not spooled.
   std::function<void(const std::string& classe, const std::string& descricao)> registraErro;
@@ -114,6 +117,10 @@ public:
   /// marked read and ends only the poll: one "ERRO->" line names it (with its
   /// sale id where one can be read) and it is spooled once in the process's
   /// life; when it comes again, one short line a minute at most.
+  ///
+  /// A store that meets another session (a lock not granted in time, a
+  /// deadlock, a serialization failure: ConflitoDoMomento) is rolled back and
+  /// not marked read: one "ERRO->" line, and the delivery comes again later.
   void ConsultarTransacaoPendente();
 
   /// Marks a transaction read ("MarcarLido:" logged). True for 204; another
@@ -121,9 +128,9 @@ public:
   bool MarcarLido(const std::string& transactionId);
 
   /// Processes the unprocessed rows, each locked and turned into payment rows
-  /// inside its own database transaction. A row that fails is rolled back,
-  /// logged ("ERRO->...") and left for a later step; the others go on. A lost
-  /// connection rises.
+  /// inside its own database transaction. A row that fails (a lock not granted
+  /// in time and a deadlock among others) is rolled back, logged ("ERRO->...")
+  /// and left for a later step; the others go on. A lost connection rises.
   void ProcessarTransacoes();
 
 private:
