@@ -4,10 +4,23 @@
 #include "platform/EDatabaseError.h"
 #include "platform/JsonPath.h"
 
-TransacaoBanco::TransacaoBanco(plat::PgConnection& conexao)
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+TransacaoBanco::TransacaoBanco(plat::PgConnection& conexao,
+                               std::chrono::milliseconds esperaBloqueio)
   : m_conexao(conexao)
 {
-  UtilsDB::beginTransacao(m_conexao);
+  // In the round trip of the BEGIN itself: a transaction costs no more for its
+  // limit. (lock_timeout 0 would mean no limit at all.)
+  const auto ms = std::max<std::int64_t>(esperaBloqueio.count(), 1);
+  try {
+    m_conexao.exec("BEGIN; SET LOCAL lock_timeout = " + std::to_string(ms));
+  } catch (...) {
+    rollback(); // a BEGIN that went through must not stay open
+    throw;
+  }
 }
 
 TransacaoBanco::~TransacaoBanco()
@@ -39,6 +52,16 @@ bool SessaoPerdida(const std::exception& erro, const plat::PgConnection& conexao
   const auto* banco = dynamic_cast<const plat::EDatabaseError*>(&erro);
   return (banco && banco->isConnectionFailure()) || !conexao.isConnected() ||
          conexao.inTransaction();
+}
+
+bool ConflitoDoMomento(const std::exception& erro, const plat::PgConnection& conexao)
+{
+  const auto* banco = dynamic_cast<const plat::EDatabaseError*>(&erro);
+  if (!banco || SessaoPerdida(erro, conexao)) {
+    return false;
+  }
+  const std::string& estado = banco->sqlState();
+  return estado == "55P03" || estado == "40P01" || estado == "40001";
 }
 
 bool ErroDoConteudo(const std::exception& erro, const plat::PgConnection& conexao)

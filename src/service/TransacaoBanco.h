@@ -2,15 +2,26 @@
 
 #include "platform/PgConnection.h"
 
+#include <chrono>
 #include <exception>
 
-/// One database transaction on a connection, begun when the object is made
-/// (UtilsDB::beginTransacao) and rolled back when it goes without `commit`,
-/// so that an error on the way leaves nothing half-written.
+/// One database transaction of the payment road (the store of a delivery, the
+/// processing of a stored row) on a connection, begun when the object is made
+/// and rolled back when it goes without `commit`, so that an error on the way
+/// leaves nothing half-written.
+///
+/// Every statement in it waits at most `esperaBloqueio` for a lock (lock_timeout,
+/// for this transaction only: the session's other work keeps its settings). A
+/// till that holds a fuelling, or a deadlock with it, thus costs one attempt
+/// (ConflitoDoMomento), never the service.
 class TransacaoBanco
 {
 public:
-  explicit TransacaoBanco(plat::PgConnection& conexao);
+  /// The longest wait for a lock of the service's own transactions.
+  static constexpr std::chrono::milliseconds kEsperaBloqueio{ 10000 };
+
+  explicit TransacaoBanco(plat::PgConnection& conexao,
+                          std::chrono::milliseconds esperaBloqueio = kEsperaBloqueio);
   /// Rolls back unless committed or rolled back already.
   ~TransacaoBanco();
   TransacaoBanco(const TransacaoBanco&) = delete;
@@ -34,6 +45,13 @@ private:
 /// could not be rolled back. Any other error concerns only the work that
 /// raised it.
 bool SessaoPerdida(const std::exception& erro, const plat::PgConnection& conexao);
+
+/// True when `erro`, raised by work on `conexao` and followed by the rollback,
+/// is a conflict of the moment with another session on a session that goes on:
+/// a lock not granted in time (SQLSTATE 55P03), a deadlock the server resolved
+/// against this session (40P01) or a serialization failure (40001). The same
+/// work is expected to pass on a later attempt.
+bool ConflitoDoMomento(const std::exception& erro, const plat::PgConnection& conexao);
 
 /// True when `erro`, raised by work on `conexao` and followed by the rollback,
 /// concerns only the values being read or written: a JSON text or member that

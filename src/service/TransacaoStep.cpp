@@ -6,6 +6,7 @@
 #include "foundation/ucUtilsDB.h"
 #include "platform/DateTime.h"
 #include "platform/DeploymentSettings.h"
+#include "platform/EDatabaseError.h"
 #include "platform/Files.h"
 #include "platform/FormatSettings.h"
 #include "platform/HttpErrors.h"
@@ -113,7 +114,7 @@ TransacaoStep::TransacaoStep(plat::PgConnection& pConexao,
   , m_relogio(m_ambiente.relogio ? *m_ambiente.relogio : plat::systemClock())
   , vMovipagDao(pConexao, false)
   , vAbastecimentoPrePagoDao(pConexao, false)
-  , MovipagPistaBusiness(pConexao, m_relogio)
+  , MovipagPistaBusiness(pConexao, m_relogio, m_ambiente.esperaBloqueio)
 {}
 
 void TransacaoStep::Executa()
@@ -230,8 +231,17 @@ void TransacaoStep::armazenar(const std::string& corpo)
     // As it was delivered: the stored reference may be escaped for the database.
     venda = plat::readString(retorno, kReferenciaVenda);
   } catch (const std::exception& e) {
+    if (ConflitoDoMomento(e, vConexao)) {
+      // Another session (the till) held what the store needed: rolled back and
+      // not confirmed, the delivery comes again on a later cycle.
+      GravaLogErro("ConsultarTransacaoPendente - venda " +
+                   vendaLegivel(vendaDaResposta(corpo).value_or("")) +
+                   " nao armazenada, tentada de novo no proximo ciclo: " + e.what() + " (" +
+                   dynamic_cast<const plat::EDatabaseError&>(e).sqlState() + ")");
+      return;
+    }
     if (!ErroDoConteudo(e, vConexao)) {
-      throw; // the session's or the moment's, not the reply's
+      throw; // the session's, not the reply's
     }
     registrarRecusa("resposta " + ImpressaoDigital(corpo), vendaDaResposta(corpo), corpo, e);
     return;
@@ -367,7 +377,7 @@ void TransacaoStep::ProcessarTransacoes()
 
 void TransacaoStep::processarLinha(int key)
 {
-  TransacaoBanco transacao(vConexao);
+  TransacaoBanco transacao(vConexao, m_ambiente.esperaBloqueio);
   // Read again under a lock: another process may hold the row or have
   // processed it, and a re-delivery may have changed its text.
   const auto row = vMovipagDao.bloquearNaoProcessada(key);

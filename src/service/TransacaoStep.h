@@ -29,6 +29,7 @@
 #include "platform/HttpResponse.h"
 #include "platform/PgConnection.h"
 #include "service/Lembranca.h"
+#include "service/TransacaoBanco.h"
 #include "service/ucAbastecimentoPrePagoDao.h"
 #include "service/ucMovipagPistaBusiness.h"
 #include "service/ucMovipagPistaDao.h"
@@ -67,6 +68,8 @@ struct TransacaoStepAmbiente
   std::function<void()> reiniciaProcesso;
   /// Time-out of each request.
   std::chrono::milliseconds tempoLimite{ 10000 };
+  /// Longest wait for a lock while storing a delivery or processing a row.
+  std::chrono::milliseconds esperaBloqueio = TransacaoBanco::kEsperaBloqueio;
   /// Spools a poll reply that could not be stored, with the error's class and
   /// a description; empty: not spooled.
   std::function<void(const std::string& classe, const std::string& descricao)> registraErro;
@@ -132,6 +135,10 @@ public:
   /// kRecusasAteGuardar times over at least kTempoAteGuardar is written whole
   /// to a file in PastaRecusadas() and then marked read, so that it no longer
   /// holds up the transactions behind it.
+  ///
+  /// A store that meets another session (a lock not granted in time, a
+  /// deadlock, a serialization failure: ConflitoDoMomento) is rolled back and
+  /// not marked read: one "ERRO->" line, and the delivery comes again later.
   void ConsultarTransacaoPendente();
 
   /// Where refused replies are kept before they are confirmed: the folder
@@ -147,12 +154,12 @@ public:
   bool MarcarLido(const std::string& transactionId);
 
   /// Processes the unprocessed rows, each locked and turned into payment rows
-  /// inside its own database transaction. A row that fails is rolled back,
-  /// logged ("ERRO->...") and left for a later step; the others go on. A row
-  /// that fails for what it holds is logged (its ERRO line and the lines its
-  /// processing wrote) the first time, then at most once every
-  /// kIntervaloFalhaProcessamento; it is still tried every step. A lost
-  /// connection rises.
+  /// inside its own database transaction. A row that fails (a lock not granted
+  /// in time and a deadlock among others) is rolled back, logged ("ERRO->...")
+  /// and left for a later step; the others go on. A row that fails for what it
+  /// holds is logged (its ERRO line and the lines its processing wrote) the
+  /// first time, then at most once every kIntervaloFalhaProcessamento; it is
+  /// still tried every step. A lost connection rises.
   void ProcessarTransacoes();
 
 private:

@@ -92,9 +92,11 @@ std::string faltaParaLancar(const plat::Json& transacao)
 } // namespace
 
 TMovipagPistaBusiness::TMovipagPistaBusiness(plat::PgConnection& pConexao,
-                                             const plat::Clock& relogio)
+                                             const plat::Clock& relogio,
+                                             std::chrono::milliseconds esperaBloqueio)
   : vConexao(pConexao)
   , m_relogio(relogio)
+  , m_esperaBloqueio(esperaBloqueio)
   , vMovipagDao(pConexao, false)
   , vAbastecimentoPrePagoDao(pConexao, false)
 {}
@@ -110,7 +112,7 @@ std::unique_ptr<TMovipagPista> TMovipagPistaBusiness::IncluirMovipagPista(const 
   row->set_mvx_bl_processada(false);
   row->set_mvx_ts_evento(plat::TDateTime{ plat::toDateTime(m_relogio.now()) });
 
-  TransacaoBanco transacao(vConexao);
+  TransacaoBanco transacao(vConexao, m_esperaBloqueio);
   const int key = transacaoJaGravada(*row);
   auto anterior = key < 1 ? nullptr : vMovipagDao.bloquearParaReentrega(key);
   if (!anterior) {

@@ -9,11 +9,13 @@
 #include "platform/JsonPath.h"
 #include "platform/PgConnection.h"
 #include "platform/TextEncoding.h"
+#include "service/TransacaoBanco.h"
 #include "service/ucAbastecimentoPrePago.h"
 #include "service/ucAbastecimentoPrePagoDao.h"
 #include "service/ucMovipagPista.h"
 #include "service/ucMovipagPistaDao.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -48,8 +50,11 @@ public:
   static constexpr std::size_t kLarguraIds = 100;
 
   /// `relogio` stamps mvx_ts_evento (local time); it must outlive the object.
-  explicit TMovipagPistaBusiness(plat::PgConnection& pConexao,
-                                 const plat::Clock& relogio = plat::systemClock());
+  /// `esperaBloqueio` bounds each wait for a lock while storing.
+  explicit TMovipagPistaBusiness(
+    plat::PgConnection& pConexao,
+    const plat::Clock& relogio = plat::systemClock(),
+    std::chrono::milliseconds esperaBloqueio = TransacaoBanco::kEsperaBloqueio);
 
   /// Stores a polled transaction and returns its row (the caller owns it).
   /// The sale id is stored in a form the database holds without loss within
@@ -73,7 +78,9 @@ public:
   /// - a processed row whose text had payment methods and an empty payment id
   ///   stays as it is, since its payment rows cannot be identified.
   /// Everything runs in one database transaction, serialised per transaction
-  /// among sessions. Any other error rolls it back and rises.
+  /// among sessions. Any other error rolls it back and rises, among them a
+  /// lock not granted in time or a deadlock (ConflitoDoMomento): they say
+  /// nothing about the text.
   std::unique_ptr<TMovipagPista> IncluirMovipagPista(const plat::Json& Retorno);
 
   /// The payment rows of a stored transaction text (possibly none); nothing is
@@ -131,6 +138,7 @@ private:
 
   plat::PgConnection& vConexao;
   const plat::Clock& m_relogio;
+  std::chrono::milliseconds m_esperaBloqueio;
   TMovipagPistaDao vMovipagDao;
   TAbastecimentoPrePagoDao vAbastecimentoPrePagoDao;
 };

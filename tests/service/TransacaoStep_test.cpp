@@ -3,6 +3,7 @@
 // log lines and rows; the token cache; the statuses that end the process or
 // rise; and processing that goes on past a bad row.
 
+#include "Caixa.h"
 #include "ServicoTestSupport.h"
 #include "data/ucEmpresaDao.h"
 #include "platform/DeploymentSettings.h"
@@ -15,10 +16,12 @@
 #include "service/TransacaoStep.h"
 #include "support/FakeIntegracaoServer.h"
 #include "support/ManualClock.h"
+#include "support/ServiceProcess.h"
 #include "support/TransacaoBuilder.h"
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sys/stat.h>
@@ -67,6 +70,33 @@ protected:
     TransacaoStepAmbiente a = ambiente();
     a.tempoLimite = tempoLimite;
     return std::make_unique<TransacaoStep>(conn, *empresa, std::move(a));
+  }
+
+  /// A step whose database transactions wait at most `espera` for a lock.
+  std::unique_ptr<TransacaoStep> passoComEspera(std::chrono::milliseconds espera)
+  {
+    TransacaoStepAmbiente a = ambiente();
+    a.esperaBloqueio = espera;
+    return std::make_unique<TransacaoStep>(conn, *empresa, std::move(a));
+  }
+
+  /// The payment rows of `venda`, as "fuelling:amount" in a fixed order.
+  std::string pagamentos(const std::string& venda) const
+  {
+    return sql("SELECT string_agg(abp_cd_abastecimento || ':' || abp_vl_pagamento, ',' ORDER BY "
+               "abp_vl_pagamento) FROM abastecimento_pre_pago WHERE abp_ds_autorizacao = '" +
+               venda + "'");
+  }
+
+  /// A transaction that pays the ethanol fuelling in cash: the new text of a
+  /// re-delivery of `transacao(venda)`.
+  static std::string emDinheiro(const std::string& venda)
+  {
+    return TransacaoBuilder()
+      .venda(venda)
+      .item("2", 456789.12, 5000)
+      .metodo(0, "Dinheiro", 5000)
+      .texto();
   }
 
   /// A transaction that pays the ethanol fuelling with two methods.
@@ -404,6 +434,210 @@ TEST_F(TransacaoStepTest, ARowHeldByAnotherProcessIsLeftToIt)
   EXPECT_TRUE(log.comecandoCom("ERRO->").empty());
   passo->ProcessarTransacoes();
   EXPECT_EQ(sql("SELECT mvx_bl_processada FROM movipag_pista"), "t");
+}
+
+// A till holds what the store of a re-delivery needs: whatever it holds, and
+// for as long as it holds it, only that store ends, rolled back and not
+// confirmed; the step goes on, and the delivery is booked once the till lets
+// go.
+TEST_F(TransacaoStepTest, AConflictWithAnotherSessionEndsOnlyTheStoreUnderWay)
+{
+  passo = passoComEspera(std::chrono::milliseconds(300));
+  const std::string e = std::to_string(etanol);
+  struct Case
+  {
+    const char* nome;
+    std::function<void(servicotest::Caixa&, const std::string& venda)> segura;
+    const char* erro;
+  };
+  const Case cases[] = {
+    { "the till holds the fuelling",
+      [&](servicotest::Caixa& c, const std::string&) { c.seguraAbastecimento(e); },
+      "canceling statement due to lock timeout (55P03)" },
+    { "the till updates the fuelling",
+      [&](servicotest::Caixa& c, const std::string&) {
+        c.segura("UPDATE abastecimentos SET litros = litros WHERE controle = " + e);
+      },
+      "canceling statement due to lock timeout (55P03)" },
+    { "another session stores the same sale",
+      [](servicotest::Caixa& c, const std::string& venda) {
+        TMovipagPistaDao(c.conexao(), false).bloquearReferencia(venda);
+      },
+      "canceling statement due to lock timeout (55P03)" },
+    { "another session holds the stored row",
+      [](servicotest::Caixa& c, const std::string& venda) {
+        c.segura(servicotest::Caixa::linhaDaVenda(venda));
+      },
+      "canceling statement due to lock timeout (55P03)" },
+    { "a serialization failure",
+      [&](servicotest::Caixa&, const std::string&) {
+        s_db->exec("CREATE FUNCTION conflito() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF "
+                   "NEW.abp_cd_abastecimento = " +
+                   e +
+                   " THEN RAISE EXCEPTION 'could not serialize access' USING ERRCODE = '40001'; "
+                   "END IF; RETURN NEW; END $$; CREATE TRIGGER conflito BEFORE INSERT ON "
+                   "abastecimento_pre_pago FOR EACH ROW EXECUTE FUNCTION conflito()");
+      },
+      "could not serialize access (40001)" },
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nome);
+    s_db->exec("TRUNCATE movipag_pista; DELETE FROM abastecimento_pre_pago");
+    const std::string venda = "conflito-" + std::to_string(++n);
+    const std::string textoA = transacao(venda).texto();
+    fake.enqueue(kCnpj, textoA);
+    passo->Executa();
+    const std::string conjuntoA = e + ":20.00," + e + ":30.00";
+    ASSERT_EQ(pagamentos(venda), conjuntoA) << log.texto();
+    // Stored earlier, for the processing that follows the store.
+    s_db->exec("INSERT INTO movipag_pista (mvx_ds_referencia, mvx_js_dados) VALUES ('" + venda +
+               "-gasolina', " +
+               conn.quoteLiteral(TransacaoBuilder()
+                                   .venda(venda + "-gasolina")
+                                   .item("001", 234567.89, 15000)
+                                   .metodo(1, "Pix", 15000)
+                                   .texto()) +
+               ")");
+
+    const std::size_t marcas = fake.readMarks().size();
+    const std::size_t pausas = log.comecandoCom("Pausa 3000ms").size();
+    const std::string linha = servicotest::linhaNaoArmazenada(venda, c.erro);
+    fake.enqueue(kCnpj, emDinheiro(venda));
+    {
+      servicotest::Caixa caixa(*s_db, std::chrono::seconds(30));
+      c.segura(caixa, venda);
+      for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        EXPECT_NO_THROW(passo->Executa());
+        EXPECT_EQ(log.comecandoCom(linha).size(), static_cast<std::size_t>(vez)) << log.texto();
+        EXPECT_EQ(fake.readMarks().size(), marcas);
+        EXPECT_EQ(fake.pending(kCnpj), 1u);
+        EXPECT_EQ(
+          sql("SELECT mvx_js_dados FROM movipag_pista WHERE mvx_ds_referencia = '" + venda + "'"),
+          textoA);
+        EXPECT_EQ(pagamentos(venda), conjuntoA);
+        EXPECT_FALSE(conn.inTransaction());
+        // The step went on: the processing and the pause.
+        EXPECT_EQ(pagamentos(venda + "-gasolina"), std::to_string(gasolina) + ":150.00");
+        EXPECT_EQ(log.comecandoCom("Pausa 3000ms").size(), pausas + vez);
+      }
+    }
+    s_db->exec("DROP TRIGGER IF EXISTS conflito ON abastecimento_pre_pago; DROP FUNCTION IF "
+               "EXISTS conflito()");
+
+    passo->Executa();
+    EXPECT_EQ(pagamentos(venda), e + ":50.00") << log.texto();
+    EXPECT_EQ(fake.readMarks().size(), marcas + 1);
+    EXPECT_EQ(log.comecandoCom(linha).size(), 2u);
+  }
+  EXPECT_EQ(log.comecandoCom("ERRO->").size(), 2 * std::size(cases)) << log.texto();
+  EXPECT_EQ(reinicios, 0);
+}
+
+TEST_F(TransacaoStepTest, ALockHeldPastTheLimitEndsOnlyItsRowInProcessing)
+{
+  passo = passoComEspera(std::chrono::milliseconds(300));
+  const auto guarda = [&](const std::string& ref, const std::string& texto) {
+    return sql("INSERT INTO movipag_pista (mvx_ds_referencia, mvx_js_dados) VALUES ('" + ref +
+               "', " + conn.quoteLiteral(texto) + ") RETURNING mvx_cd_movipag_pista");
+  };
+  const std::string presa = guarda("presa", transacao("presa").texto());
+  guarda("livre",
+         TransacaoBuilder()
+           .venda("livre")
+           .item("001", 234567.89, 15000)
+           .metodo(1, "Pix", 15000)
+           .texto());
+  servicotest::Caixa caixa(*s_db, std::chrono::seconds(30));
+  caixa.seguraAbastecimento(std::to_string(etanol));
+
+  passo->ProcessarTransacoes();
+  EXPECT_EQ(
+    log.comecandoCom("ERRO->"),
+    std::vector<std::string>{ "ERRO->ProcessarTransacoes mvx_cd_movipag_pista " + presa +
+                              ": EDatabaseError - canceling statement due to lock timeout" })
+    << log.texto();
+  EXPECT_FALSE(conn.inTransaction());
+  EXPECT_EQ(sql("SELECT string_agg(mvx_ds_referencia || ':' || mvx_bl_processada, ',' ORDER BY "
+                "mvx_ds_referencia) FROM movipag_pista"),
+            "livre:true,presa:false");
+  EXPECT_EQ(pagamentos("presa"), "");
+  EXPECT_EQ(pagamentos("livre"), std::to_string(gasolina) + ":150.00");
+
+  caixa.solta();
+  passo->ProcessarTransacoes();
+  EXPECT_EQ(pagamentos("presa"),
+            std::to_string(etanol) + ":20.00," + std::to_string(etanol) + ":30.00");
+}
+
+// A deadlock with the till that the server resolves against the service ends
+// only the store or the row under way. The gate lets the till's second lock
+// request in before the service's, so that the same deadlock forms on every
+// run and the server picks the service.
+TEST_F(TransacaoStepTest, ADeadlockWithTheTillEndsOnlyTheWorkUnderWay)
+{
+  // Far above the few statements it takes to set the deadlock up: only the
+  // deadlock ends the work.
+  passo = passoComEspera(std::chrono::seconds(60));
+  const std::string e = std::to_string(etanol);
+  for (const bool armazenando : { true, false }) {
+    SCOPED_TRACE(armazenando ? "storing a re-delivery" : "processing a stored row");
+    s_db->exec("TRUNCATE movipag_pista; DELETE FROM abastecimento_pre_pago");
+    const std::string venda = armazenando ? "impasse-armazenando" : "impasse-processando";
+    std::string linha;
+    if (armazenando) {
+      fake.enqueue(kCnpj, transacao(venda).texto());
+      passo->Executa();
+      ASSERT_EQ(pagamentos(venda), e + ":20.00," + e + ":30.00");
+      fake.enqueue(kCnpj, emDinheiro(venda));
+      linha = servicotest::linhaNaoArmazenada(venda, "deadlock detected (40P01)");
+    } else {
+      linha = "ERRO->ProcessarTransacoes mvx_cd_movipag_pista " +
+              sql("INSERT INTO movipag_pista (mvx_ds_referencia, mvx_js_dados) VALUES ('" + venda +
+                  "', " + conn.quoteLiteral(transacao(venda).texto()) +
+                  ") RETURNING mvx_cd_movipag_pista") +
+              ": EDatabaseError - deadlock detected";
+    }
+    const std::string antes = pagamentos(venda);
+    const std::size_t marcas = fake.readMarks().size();
+    {
+      servicotest::Portao portao(*s_db);
+      servicotest::Caixa caixa(*s_db);
+      caixa.seguraAbastecimento(e);
+      // The service locks the sale's row, then waits at the gate.
+      std::exception_ptr erro;
+      std::thread servico([&] {
+        try {
+          passo->Executa();
+        } catch (...) {
+          erro = std::current_exception();
+        }
+      });
+      const bool servicoEspera =
+        testsupport::waitUntil([&] { return servicotest::esperaBloqueio(*s_db, "test_service"); },
+                               std::chrono::seconds(60));
+      // The till asks for the sale's row and waits for the service.
+      caixa.pedeEmParalelo(servicotest::Caixa::linhaDaVenda(venda));
+      const bool caixaEspera = testsupport::waitUntil(
+        [&] { return servicotest::esperaBloqueio(*s_db, "caixa"); }, std::chrono::seconds(60));
+      // Past the gate the service needs the fuelling the till holds.
+      portao.abre();
+      servico.join();
+      ASSERT_TRUE(servicoEspera);
+      ASSERT_TRUE(caixaEspera);
+      EXPECT_FALSE(erro) << log.texto();
+      EXPECT_NO_THROW(caixa.espera()) << "the till got the row once the service gave way";
+    }
+    EXPECT_EQ(log.comecandoCom(linha).size(), 1u) << log.texto();
+    EXPECT_EQ(pagamentos(venda), antes);
+    EXPECT_EQ(fake.readMarks().size(), marcas);
+    EXPECT_FALSE(conn.inTransaction());
+
+    passo->Executa();
+    EXPECT_EQ(pagamentos(venda), armazenando ? e + ":50.00" : e + ":20.00," + e + ":30.00");
+  }
+  EXPECT_EQ(reinicios, 0);
 }
 
 TEST_F(TransacaoStepTest, ALostConnectionEndsTheStep)
