@@ -19,6 +19,10 @@
 namespace {
 
 constexpr std::string_view kBomUtf8 = "\xEF\xBB\xBF";
+// Lines hold customers' documents and plates: the log, its archives and its
+// folders are the owner's and the group's, never everyone's, whatever the umask.
+constexpr mode_t kModoArquivoLog = 0640;
+constexpr mode_t kModoPastaLog = 0750;
 // Much waiting in memory wakes the writer before its 50 ms are up.
 constexpr std::size_t kAcordaEscritor = 1 << 20;
 // A burst can leave big buffers behind; beyond this they are given back.
@@ -123,7 +127,7 @@ std::string rotacionaArquivo(const std::string& arquivo, std::int64_t minimo, bo
   const std::string temporario =
     GetArquivoZipLog(arquivo, 0) + "." + std::to_string(::getpid()) + ".tmp";
   try {
-    plat::ZipWriter zip(temporario);
+    plat::ZipWriter zip(temporario, kModoArquivoLog);
     zip.addFile(plat::baseName(base) + ".0.log", arquivo);
     zip.close();
   } catch (const std::exception& e) {
@@ -160,10 +164,12 @@ std::string rotacionaArquivo(const std::string& arquivo, std::int64_t minimo, bo
 }
 
 // Appends bytes with the direct writer: its own descriptor, O_APPEND, under a
-// shared lock so that no rotation runs in between.
+// shared lock so that no rotation runs in between. Each open also takes away
+// the access of others that a file of an older version still gives: it costs
+// one fstat beside the open, lock and write every line makes anyway.
 bool anexaDireto(const std::string& arquivo, std::string_view bytes)
 {
-  Fd fd(::open(arquivo.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
+  Fd fd(plat::openForAppend(arquivo, kModoArquivoLog));
   if (fd.get() < 0 || !trava(fd.get(), LOCK_SH)) {
     return false;
   }
@@ -369,7 +375,7 @@ bool GravaLogDireto(std::string_view mensagem,
 {
   try {
     const std::string arquivo = GetArquivoLog();
-    plat::createDirectories(plat::dirName(arquivo));
+    plat::createDirectories(plat::dirName(arquivo), kModoPastaLog);
     VerificaRotacaoLog(arquivo);
     return anexaDireto(arquivo,
                        FormataLinhaLog(quando.value_or(plat::systemClock().now()), mensagem));
@@ -388,7 +394,7 @@ TFastLogger::TFastLogger(const std::string& APasta,
   , m_clock(clock)
   , m_limite(static_cast<std::int64_t>(AMaxSizeMB) * 1024 * 1024)
 {
-  plat::createDirectories(APasta);
+  plat::createDirectories(APasta, kModoPastaLog);
   CriaArquivoSeNaoExiste(FArquivo);
   openFile();
   m_thread = std::thread([this] { run(); });
@@ -422,7 +428,8 @@ bool TFastLogger::CriaArquivoSeNaoExiste(const std::string& psTexto)
   if (fd.get() < 0) {
     return false;
   }
-  const bool criado = ::fchmod(fd.get(), 0644) == 0 && plat::writeAll(fd.get(), psTexto + "\r\n") &&
+  const bool criado = ::fchmod(fd.get(), kModoArquivoLog) == 0 &&
+                      plat::writeAll(fd.get(), psTexto + "\r\n") &&
                       ::link(temporario.c_str(), FArquivo.c_str()) == 0;
   ::unlink(temporario.c_str());
   return criado;
@@ -430,7 +437,9 @@ bool TFastLogger::CriaArquivoSeNaoExiste(const std::string& psTexto)
 
 void TFastLogger::openFile()
 {
-  const int fd = ::open(FArquivo.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  // A file an older version left open to others is closed to them here, once
+  // per open: it is emptied in place at each rotation and would stay so.
+  const int fd = plat::openForAppend(FArquivo, kModoArquivoLog);
   if (fd < 0) {
     throw plat::Exception("Cannot open " + FArquivo + ": " + erroSistema());
   }

@@ -11,6 +11,9 @@
 // Both append with O_APPEND under a shared file lock, and the rotation runs
 // under an exclusive one, so the service and the configurator can write the
 // same file at once without losing or overwriting lines.
+// Whatever the umask, the log file and its archives are made 0640 and the
+// folders the writers make 0750; a log file found open to others (an older
+// version's) loses that access when a writer opens it.
 
 #include "platform/Clock.h"
 

@@ -3,11 +3,24 @@
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 
+#include <sys/stat.h>
+
 namespace plat {
 
 std::string deploymentSettingsPath()
 {
   return brantixPath("C:\\Brantix\\Conf\\Implantacao.ini");
+}
+
+std::optional<mode_t> deploymentSettingsOpenToOthers()
+{
+  struct stat st
+  {};
+  if (::stat(deploymentSettingsPath().c_str(), &st) != 0 ||
+      (st.st_mode & (S_IROTH | S_IWOTH)) == 0) {
+    return std::nullopt;
+  }
+  return st.st_mode & 07777;
 }
 
 DeploymentSettings DeploymentSettings::load()

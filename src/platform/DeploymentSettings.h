@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 namespace plat {
 
@@ -42,6 +44,11 @@ struct DeploymentSettings
 
 /// Path of the settings file: brantixPath("C:\Brantix\Conf\Implantacao.ini").
 std::string deploymentSettingsPath();
+
+/// The permission bits (07777) of the settings file when users other than its
+/// owner and its group may read or change it; nothing when they may not, or
+/// when the file is missing.
+std::optional<mode_t> deploymentSettingsOpenToOthers();
 
 /// Writes one setting, creating the folder and the file when missing; the file
 /// always ends up with mode 0600. Throws EIniFileError when it cannot.

@@ -60,6 +60,37 @@ bool writeAll(int fd, std::string_view bytes)
   return true;
 }
 
+int openForAppend(const std::string& path, mode_t mode)
+{
+  constexpr int kFlags = O_WRONLY | O_APPEND | O_CLOEXEC;
+  for (;;) {
+    Fd fd(::open(path.c_str(), kFlags));
+    if (fd.get() >= 0) {
+      struct stat st
+      {};
+      if (::fstat(fd.get(), &st) == 0 && (st.st_mode & S_IRWXO) != 0) {
+        [[maybe_unused]] const int ignored = ::fchmod(fd.get(), st.st_mode & 07770);
+      }
+      return fd.release();
+    }
+    if (errno != ENOENT) {
+      return -1;
+    }
+    fd = Fd(::open(path.c_str(), kFlags | O_CREAT | O_EXCL, mode));
+    if (fd.get() >= 0) {
+      // The umask may have taken bits the file must have.
+      if (::fchmod(fd.get(), mode) != 0) {
+        return -1;
+      }
+      return fd.release();
+    }
+    if (errno != EEXIST) {
+      return -1;
+    }
+    // Another writer created it in between: open theirs.
+  }
+}
+
 void writeFileAtomically(const std::string& path,
                          std::string_view bytes,
                          mode_t mode,

@@ -26,6 +26,14 @@ void writeFileAtomically(const std::string& path,
                          mode_t mode,
                          ModeRule rule = ModeRule::KeepExisting);
 
+/// Opens `path` for appending (write-only, O_APPEND, close-on-exec). A missing
+/// file is created with exactly `mode`, whatever the umask. An existing file
+/// that other users (neither its owner nor its group) may read, write or run
+/// loses that access, its owner's and group's bits untouched; when that fails
+/// (the file is someone else's) it is used as it is. Gives the descriptor, or
+/// -1 with errno set.
+int openForAppend(const std::string& path, mode_t mode);
+
 /// Writes `bytes` to `fd` completely, retrying after interruptions and short
 /// writes; false (errno set) on failure.
 bool writeAll(int fd, std::string_view bytes);

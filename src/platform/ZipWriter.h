@@ -4,6 +4,7 @@
 
 #include <list>
 #include <string>
+#include <sys/types.h>
 
 struct zip;
 struct zip_source;
@@ -14,14 +15,17 @@ namespace plat {
 PLAT_DECLARE_EXCEPTION(EZipError, Exception);
 
 /// Writes a new ZIP archive (libzip), each entry compressed with deflate.
-/// Nothing appears at the path until close() succeeds; an archive that is
-/// dropped without close() leaves no file behind. Not for sharing between threads.
+/// The archive is built in memory and written at close() like
+/// writeFileAtomically(): nothing appears at the path until close() succeeds,
+/// an archive that is dropped without close() leaves no file behind, and
+/// neither the archive nor any temporary file on the way is ever open to more
+/// than `mode`. Not for sharing between threads.
 class ZipWriter
 {
 public:
-  /// Starts a new archive at `path`, replacing an existing file on close().
-  /// Throws EZipError.
-  explicit ZipWriter(const std::string& path);
+  /// Starts a new archive for `path`, which close() creates with exactly
+  /// `mode`, whatever the umask (an existing file is replaced). Throws EZipError.
+  ZipWriter(const std::string& path, mode_t mode);
   ~ZipWriter();
   ZipWriter(const ZipWriter&) = delete;
   ZipWriter& operator=(const ZipWriter&) = delete;
@@ -40,6 +44,8 @@ private:
   void add(const std::string& entryName, ::zip_source* source);
 
   std::string m_path;
+  mode_t m_mode;
+  ::zip_source* m_archive = nullptr; // the archive's bytes, in memory
   ::zip* m_zip = nullptr;
   std::list<std::string> m_buffers; // kept alive until close()
 };

@@ -4,6 +4,7 @@
 #include "foundation/ucGlobal.h"
 #include "foundation/ucGlobalSistema.h"
 #include "foundation/ucLogs.h"
+#include "platform/DeploymentSettings.h"
 #include "platform/Exception.h"
 #include "platform/Files.h"
 #include "platform/MemoryModule.h"
@@ -16,6 +17,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <sys/stat.h>
 
 namespace {
 
@@ -73,6 +75,22 @@ void writeVersionFile(const std::string& folder)
     plat::joinPath(folder, "version.txt"), plat::version::kFileVersion, 0644);
 }
 
+void AvisaImplantacaoAberta()
+{
+  const auto modo = plat::deploymentSettingsOpenToOthers();
+  if (!modo) {
+    return;
+  }
+  const bool lido = (*modo & S_IROTH) != 0;
+  const bool alterado = (*modo & S_IWOTH) != 0;
+  const std::string acesso = lido && alterado ? "lido e alterado" : lido ? "lido" : "alterado";
+  char octal[8];
+  std::snprintf(octal, sizeof octal, "%04o", static_cast<unsigned>(*modo));
+  const std::string arquivo = plat::deploymentSettingsPath();
+  GravaLogErro("Implantacao - " + arquivo + " (modo " + octal + ") pode ser " + acesso +
+               " por outros usuarios: execute chmod 600 " + arquivo);
+}
+
 int runProgram(const std::vector<std::string>& arguments)
 {
   const StartMode mode = chooseStartMode(arguments);
@@ -105,8 +123,12 @@ int runProgram(const std::vector<std::string>& arguments)
       exitCode = runConfigurator(arguments);
       break;
     case StartMode::Service:
-      exitCode =
-        switches.action == ServiceAction::Run ? runServiceMode() : runServiceRegistration(switches);
+      if (switches.action == ServiceAction::Run) {
+        AvisaImplantacaoAberta();
+        exitCode = runServiceMode();
+      } else {
+        exitCode = runServiceRegistration(switches);
+      }
       break;
   }
   // Every queued line reaches the file before the process ends.

@@ -29,6 +29,12 @@ void writeVersionFile(const std::string& folder);
 /// the window libraries. Without a module, "CONFIG" says so and ends with 1.
 void DefineModuloConfigurador(std::span<const unsigned char> imagem);
 
+/// Writes one error line to the log when the deployment settings file
+/// (plat::deploymentSettingsPath) may be read or changed by other users than
+/// its owner and group: it holds the station's secrets. Nothing else happens;
+/// a missing file gives no line. The service mode calls it once at its start.
+void AvisaImplantacaoAberta();
+
 /// The program block: start-up of system management, then the mode: the
 /// version file, the configurator, or the service (runServiceMode: in the
 /// foreground until SIGTERM or SIGINT; runServiceRegistration for "/INSTALL"

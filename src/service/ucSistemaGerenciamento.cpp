@@ -107,12 +107,13 @@ bool terminaSemCaixa(std::string_view texto, std::string_view sufixo)
          comecaSemCaixa(texto.substr(texto.size() - sufixo.size()), sufixo);
 }
 
-/// The spool folder, created when missing: its parents as usual, itself only
-/// for this user (0700), since its files are run as SQL.
+/// The spool folder, created when missing: its parents closed to others
+/// (0750, as the log's), itself only for this user (0700), since its files are
+/// run as SQL.
 void preparaPastaSpool(const std::string& pasta)
 {
   const std::string caminho = semBarraFinal(pasta);
-  plat::createDirectories(plat::dirName(caminho));
+  plat::createDirectories(plat::dirName(caminho), 0750);
   if (::mkdir(caminho.c_str(), 0700) != 0 && errno != EEXIST) {
     throw plat::Exception("Cannot create " + caminho + ": " + std::strerror(errno));
   }

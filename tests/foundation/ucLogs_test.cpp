@@ -4,6 +4,7 @@
 #include "platform/Exception.h"
 #include "platform/FormatSettings.h"
 #include "platform/Paths.h"
+#include "support/FileMode.h"
 #include "support/ManualClock.h"
 #include "support/ScopedRoot.h"
 #include "support/ZipContents.h"
@@ -74,6 +75,24 @@ public:
 private:
   bool m_had = false;
   std::string m_old;
+};
+
+// The process's umask for the life of the object (it is process-wide: only
+// for tests that start no other thread that makes files meanwhile).
+using testsupport::modeOf;
+
+class ScopedUmask
+{
+public:
+  explicit ScopedUmask(mode_t mask)
+    : m_old(::umask(mask))
+  {}
+  ~ScopedUmask() { ::umask(m_old); }
+  ScopedUmask(const ScopedUmask&) = delete;
+  ScopedUmask& operator=(const ScopedUmask&) = delete;
+
+private:
+  mode_t m_old;
 };
 
 // Every test starts with the direct writer, a fresh root and no queued logger.
@@ -459,4 +478,73 @@ TEST_F(Logs, LoggingWhileTheLoggerIsFreedLosesNothing)
   }
   const std::size_t pathLine = text.rfind(root.file(kLog), 0) == 0 ? 1 : 0;
   EXPECT_EQ(lines - pathLine, static_cast<std::size_t>(written.load()));
+}
+
+TEST_F(Logs, WhatTheWritersMakeIsClosedToOthersWhateverTheUmask)
+{
+  const std::string pasta = plat::dirName(root.file(kLog));
+  for (const std::string umask : { "000", "022", "077" }) {
+    SCOPED_TRACE("umask " + umask);
+    const auto mask = static_cast<mode_t>(std::stoul(umask, nullptr, 8));
+    std::filesystem::remove_all(root.file("LOG"));
+    {
+      ScopedUmask escopo(mask);
+      // The direct writer makes both folders and the file; a rotation, the archive.
+      ASSERT_TRUE(GravaLog("primeira"));
+      RotacionaLog(root.file(kLog));
+      GravaLog("depois da rotacao");
+    }
+    EXPECT_EQ(modeOf(root.file("LOG")), "0750");
+    EXPECT_EQ(modeOf(pasta), "0750");
+    EXPECT_EQ(modeOf(root.file(kLog)), "0640");
+    EXPECT_EQ(modeOf(zip(0)), "0640");
+    EXPECT_EQ(testsupport::zipEntries(zip(0)).at(0).data.find(" primeira\r\n"), 23u);
+
+    // The queued logger makes them too, and its rotation the next archive.
+    std::filesystem::remove_all(root.file("LOG"));
+    {
+      ScopedUmask escopo(mask);
+      testsupport::ManualClock clock;
+      TFastLogger logger(pasta, "ZelvaroMovipagIntegracao", 1, clock);
+      logger.Log(std::string(1024 * 1024, 'q'));
+      logger.ProcessQueue();
+      ASSERT_TRUE(plat::pathExists(zip(0)));
+    }
+    EXPECT_EQ(modeOf(root.file("LOG")), "0750");
+    EXPECT_EQ(modeOf(pasta), "0750");
+    EXPECT_EQ(modeOf(root.file(kLog)), "0640");
+    EXPECT_EQ(modeOf(zip(0)), "0640");
+  }
+}
+
+TEST_F(Logs, ALogFileOpenToOthersLosesOnlyTheirAccessWhenAWriterOpensIt)
+{
+  const struct
+  {
+    std::string antes;
+    std::string depois;
+  } casos[] = {
+    { "0644", "0640" }, { "0666", "0660" }, { "0604", "0600" }, { "0647", "0640" },
+    { "0601", "0600" }, { "0640", "0640" }, { "0600", "0600" }, { "0660", "0660" },
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE("from mode " + c.antes);
+    const auto antes = static_cast<mode_t>(std::stoul(c.antes, nullptr, 8));
+    // The direct writer, which opens the file for each line.
+    root.write(kLog, "antiga\r\n");
+    ASSERT_EQ(::chmod(root.file(kLog).c_str(), antes), 0);
+    ASSERT_TRUE(GravaLog("linha"));
+    EXPECT_EQ(modeOf(root.file(kLog)), c.depois);
+
+    // The queued logger, which opens it once.
+    ASSERT_EQ(::chmod(root.file(kLog).c_str(), antes), 0);
+    {
+      TFastLogger logger(plat::dirName(root.file(kLog)), "ZelvaroMovipagIntegracao", 10);
+      EXPECT_EQ(modeOf(root.file(kLog)), c.depois);
+      logger.Log("na fila");
+    }
+    // Its lines still go to the same file, after the old ones.
+    EXPECT_EQ(log().rfind("antiga\r\n", 0), 0u);
+    EXPECT_NE(log().find(" na fila\r\n"), std::string::npos);
+  }
 }

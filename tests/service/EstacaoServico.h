@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 
 namespace servicoteste {
 
@@ -19,7 +20,7 @@ namespace servicoteste {
 inline const std::string kDocumento = "47382516000101";
 
 /// Points the root's connection INI (Conf/PDVService.ini) at `database` and
-/// its deployment settings (Conf/Implantacao.ini) at `fake`.
+/// its deployment settings (Conf/Implantacao.ini, mode 0600) at `fake`.
 inline void configuraEstacao(const testsupport::ScopedRoot& root,
                              const testsupport::PgTestDatabase& database,
                              const testsupport::FakeIntegracaoServer& fake)
@@ -31,6 +32,9 @@ inline void configuraEstacao(const testsupport::ScopedRoot& root,
   root.write("Conf/Implantacao.ini",
              "[INTEGRACAO]\r\nURL=" + fake.baseUrl() + "\r\nUSUARIO=" + credenciais.username +
                "\r\nSENHA=" + credenciais.password + "\r\n");
+  // For the owner alone, as a deployment leaves it: the service names one
+  // that others can read.
+  ::chmod(root.file("Conf/Implantacao.ini").c_str(), 0600);
 }
 
 /// Installs a copy of the service's executable under `root`, where the

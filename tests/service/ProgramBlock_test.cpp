@@ -1,11 +1,13 @@
 #include "foundation/ucGlobalSistema.h"
 #include "service/ProgramBlock.h"
+#include "support/LogMessages.h"
 #include "support/ScopedRoot.h"
 
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 extern char** environ;
@@ -106,4 +108,46 @@ TEST(ProgramBlock, WritesTheVersionFileInProcess)
   testsupport::ScopedRoot root;
   writeVersionFile(root.path());
   EXPECT_EQ(root.read("version.txt"), "26.04.5.1");
+}
+
+TEST(ProgramBlock, DeploymentSettingsOpenToOthersGiveOneErrorLineNamingThem)
+{
+  const struct
+  {
+    mode_t mode;
+    const char* line; // "" for none
+  } cases[] = {
+    { 0600, "" },
+    { 0640, "" },
+    { 0660, "" }, // the group is the deployment's business
+    { 0601, "" }, // others may run it, which reveals nothing
+    { 0644, "(modo 0644) pode ser lido por outros usuarios" },
+    { 0602, "(modo 0602) pode ser alterado por outros usuarios" },
+    { 0666, "(modo 0666) pode ser lido e alterado por outros usuarios" },
+    { 0604, "(modo 0604) pode ser lido por outros usuarios" },
+  };
+  for (const auto& c : cases) {
+    testsupport::ScopedRoot root;
+    root.write("Conf/Implantacao.ini", "[INTEGRACAO]\r\nSENHA=segredo\r\n");
+    ASSERT_EQ(::chmod(root.file("Conf/Implantacao.ini").c_str(), c.mode), 0);
+    AvisaImplantacaoAberta();
+    const auto erros = testsupport::logMessagesStartingWith(root, "ERRO->");
+    EXPECT_EQ(
+      root.read("LOG/ZelvaroMovipagIntegracao/ZelvaroMovipagIntegracao.log").find("segredo"),
+      std::string::npos);
+    if (*c.line == 0) {
+      EXPECT_TRUE(erros.empty()) << c.mode;
+      continue;
+    }
+    const std::string arquivo = root.file("Conf/Implantacao.ini");
+    EXPECT_EQ(erros,
+              std::vector<std::string>{ "ERRO->Implantacao - " + arquivo + " " + c.line +
+                                        ": execute chmod 600 " + arquivo })
+      << c.mode;
+  }
+
+  // No file, no line.
+  testsupport::ScopedRoot root;
+  AvisaImplantacaoAberta();
+  EXPECT_TRUE(testsupport::logMessages(root).empty());
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -29,7 +30,8 @@ std::string readAll(const std::string& path)
 
 ServiceProcess::ServiceProcess(const std::string& executable,
                                const std::vector<std::string>& arguments,
-                               const std::map<std::string, std::string>& environment)
+                               const std::map<std::string, std::string>& environment,
+                               std::optional<mode_t> umask)
 {
   std::string pattern =
     (std::filesystem::temp_directory_path() / "brantix-service-XXXXXX").string();
@@ -89,6 +91,9 @@ ServiceProcess::ServiceProcess(const std::string& executable,
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
     ::signal(SIGTERM, SIG_DFL);
     ::signal(SIGINT, SIG_DFL);
+    if (umask) {
+      ::umask(*umask);
+    }
     ::execve(executable.c_str(), argv.data(), envp.data());
     ::_exit(127);
   }

@@ -29,9 +29,11 @@ struct ServiceExit
 class ServiceProcess
 {
 public:
+  /// `umask`, when given, is the child's instead of the test program's.
   ServiceProcess(const std::string& executable,
                  const std::vector<std::string>& arguments,
-                 const std::map<std::string, std::string>& environment = {});
+                 const std::map<std::string, std::string>& environment = {},
+                 std::optional<mode_t> umask = std::nullopt);
   ~ServiceProcess();
   ServiceProcess(const ServiceProcess&) = delete;
   ServiceProcess& operator=(const ServiceProcess&) = delete;
