@@ -60,9 +60,10 @@ struct TransacaoStepAmbiente
   std::string senha;
   /// Token expiry and the time stamp of stored rows; null: the system clock.
   const plat::Clock* relogio = nullptr;
-  /// Ends the process so that the service manager starts it again; empty:
-  /// ReiniciaProcesso(). It is not expected to return.
-  std::function<void()> reiniciaProcesso;
+  /// Ends the process for a fault, with its cause, so that the service
+  /// manager starts it again; empty: ReiniciaProcesso() for a fault. It is not
+  /// expected to return.
+  std::function<void(const std::string& causa)> reiniciaProcesso;
   /// Time-out of each request.
   std::chrono::milliseconds tempoLimite{ 10000 };
   /// Spools a poll reply that could not be stored, with the error's class and
@@ -107,7 +108,8 @@ public:
   /// Logs "Consulta Transacoes", polls the station's pending transaction and
   /// logs "StatusCode:" and "Content:". 200: stores it and marks it read under
   /// its sale id as delivered (unless that is empty); 404: nothing; another
-  /// status below 500: ends the process.
+  /// status below 500: ends the process for a fault, whose cause names it
+  /// ("ConsultarTransacaoPendente - StatusCode:401").
   ///
   /// A 200 reply that cannot be stored (not a JSON object, nested too deep, a
   /// sale id missing or not a text, values the database refuses) is not
@@ -135,7 +137,7 @@ private:
   /// is registered as refused.
   void armazenar(const std::string& corpo);
   void registrarRecusa(const std::string& corpo, const std::exception& e);
-  [[noreturn]] void reiniciarProcesso();
+  [[noreturn]] void reiniciarProcesso(const std::string& causa);
 
   plat::PgConnection& vConexao;
   TEmpresa vEmpresa;
