@@ -18,16 +18,18 @@ namespace servicoteste {
 inline const std::string kDocumento = "47382516000101";
 
 /// Points the root's connection INI (Conf/PDVService.ini) at `database` and
-/// its deployment settings (Conf/Implantacao.ini) at `fake`.
+/// its deployment settings (Conf/Implantacao.ini) at `fake`; with `pasta`
+/// ("outra/"), the installation root in that folder of the root instead.
 inline void configuraEstacao(const testsupport::ScopedRoot& root,
                              const testsupport::PgTestDatabase& database,
-                             const testsupport::FakeIntegracaoServer& fake)
+                             const testsupport::FakeIntegracaoServer& fake,
+                             const std::string& pasta = "")
 {
-  root.write("Conf/PDVService.ini",
+  root.write(pasta + "Conf/PDVService.ini",
              "[BANCO DE DADOS]\r\nIP=" + database.server().host + "\r\nNOME_BASE=" +
                database.name() + "\r\nPORTA=" + std::to_string(database.server().port) + "\r\n");
   const auto credenciais = fake.credentials();
-  root.write("Conf/Implantacao.ini",
+  root.write(pasta + "Conf/Implantacao.ini",
              "[INTEGRACAO]\r\nURL=" + fake.baseUrl() + "\r\nUSUARIO=" + credenciais.username +
                "\r\nSENHA=" + credenciais.password + "\r\n");
 }
