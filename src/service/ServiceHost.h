@@ -103,5 +103,5 @@ int runServiceForeground(TServicoMovipag& servico,
 /// until SIGTERM or SIGINT (blocked before with blockStopSignals()) and gives
 /// the exit code. A failed start, and a fault that ends the process through
 /// system management's restart (reportFault(), then exit code 1), wait with
-/// waitAfterFailure() from the moment this was called.
+/// waitAfterFailure(), the 30 s counted from the moment this was called.
 int runServiceMode();

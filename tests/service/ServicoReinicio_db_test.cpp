@@ -153,12 +153,13 @@ TEST_F(ServicoReinicioTest, ALastingFaultRestartsAtMostTwiceAMinuteAndSaysWhyEac
     const Estacao& e = estacoes[i];
     SCOPED_TRACE(e.nome);
     ServiceSupervisor& supervisor = *supervisores[i];
-    // The life under way is stopped only once it has met its fault, so that
-    // the stop never meets a process still starting.
+    // The stop comes only to a life that has met its fault and waits (the
+    // next one, should the supervisor be between two), so that it never
+    // meets a process still starting.
     EXPECT_TRUE(waitUntil(
       [&] {
         const auto vidas = supervisor.lives();
-        return vidas.back().exit || disseACausa(e, vidas.back().errorOutput);
+        return !vidas.empty() && !vidas.back().exit && disseACausa(e, vidas.back().errorOutput);
       },
       60s));
     const auto vidas = supervisor.stop();
