@@ -99,7 +99,10 @@ void ReiniciaProcesso(std::string_view psExe)
   ReiniciaProcesso(psExe, ReiniciaProcessoAmbiente{});
 }
 
-void ReiniciaProcesso(std::string_view psExe, const ReiniciaProcessoAmbiente& ambiente)
+void ReiniciaProcesso(std::string_view psExe,
+                      const ReiniciaProcessoAmbiente& ambiente,
+                      MotivoReinicio motivo,
+                      const std::string& causa)
 {
   GravaLog("Reinicia Processo!", true, "", true);
 
@@ -138,10 +141,19 @@ void ReiniciaProcesso(std::string_view psExe, const ReiniciaProcessoAmbiente& am
   }
 
   if (encerraProprio) {
+    const bool falha = motivo == MotivoReinicio::Falha;
+    if (falha && ambiente.aoFalhar) {
+      try {
+        ambiente.aoFalhar(causa);
+      } catch (...) {
+        // The process ends all the same.
+      }
+    }
+    const int codigo = falha ? 1 : 0;
     if (ambiente.sair) {
-      ambiente.sair(0);
+      ambiente.sair(codigo);
     } else {
-      ::_exit(0);
+      ::_exit(codigo);
     }
   }
 }

@@ -29,6 +29,17 @@ std::string TituloAplicacao();
 /// "CONFIG" (exact, case-sensitive), the configurator, has one.
 bool ArgumentosAbremJanela(const std::vector<std::string>& argumentos);
 
+/// Why ReiniciaProcesso() ends the process.
+enum class MotivoReinicio
+{
+  /// A restart the program chose (the cycle limit, an update): it ends at
+  /// once with exit code 0.
+  Planejado,
+  /// A fault: the environment's `aoFalhar` gets the cause first, and the exit
+  /// code is 1, so the service manager sees a failure.
+  Falha,
+};
+
 /// What ReiniciaProcesso() uses of the system; tests replace parts of it.
 struct ReiniciaProcessoAmbiente
 {
@@ -44,21 +55,30 @@ struct ReiniciaProcessoAmbiente
   std::function<bool(const plat::ProcessInfo&)> encerra;
   /// Ends the calling process with that exit code; empty: _exit().
   std::function<void(int codigo)> sair;
+  /// For a fault, runs after the other processes were ended and before the
+  /// calling one ends, with the fault's cause; empty: nothing. The service
+  /// mode makes the cause known and waits there.
+  std::function<void(const std::string& causa)> aoFalhar;
 };
 
 /// Ends every process of the program that runs without a window, the calling
 /// one last, so that the service manager starts the service again: logs
 /// "Reinicia Processo!" and writes the log out, ends (SIGKILL) every other
 /// process that runs the same executable file (same resolved path, also when
-/// it was replaced since) as the same user, then ends the calling process with
-/// exit code 0 — also when the process list cannot be read. A process whose
-/// command line starts a window (ArgumentosAbremJanela: an open configurator)
-/// is never ended, nor one whose command line cannot be read, since it cannot
-/// be told apart from one. `psExe` empty (every caller) means the running
-/// executable; a name without folder means that file beside it. When `psExe`
-/// names another executable, the calling process goes on.
+/// it was replaced since) as the same user, then ends the calling process —
+/// also when the process list cannot be read: a planned restart at once with
+/// exit code 0, a fault after the environment's `aoFalhar` (given `causa`)
+/// with exit code 1. A process whose command line starts a window
+/// (ArgumentosAbremJanela: an open configurator) is never ended, nor one
+/// whose command line cannot be read, since it cannot be told apart from
+/// one. `psExe` empty (every caller) means the running executable; a name
+/// without folder means that file beside it. When `psExe` names another
+/// executable, the calling process goes on.
 void ReiniciaProcesso(std::string_view psExe = "");
-void ReiniciaProcesso(std::string_view psExe, const ReiniciaProcessoAmbiente& ambiente);
+void ReiniciaProcesso(std::string_view psExe,
+                      const ReiniciaProcessoAmbiente& ambiente,
+                      MotivoReinicio motivo = MotivoReinicio::Planejado,
+                      const std::string& causa = {});
 
 /// Shows a failure to the user: caption and text. The configurator passes its
 /// message box; without one the text is logged.

@@ -107,6 +107,7 @@ std::unique_ptr<plat::PgConnection> UtilsDB::getConexao(bool vAbreConfigurador,
   const std::string caminhoIni = ArquivoIniConexao();
   std::unique_ptr<plat::PgConnection> conexao;
   bool conectado = false;
+  std::string ultimoErro;
   {
     // USUARIO and SENHA are not read: the user is always "postgres" and the
     // password always the derived one.
@@ -115,7 +116,7 @@ std::unique_ptr<plat::PgConnection> UtilsDB::getConexao(bool vAbreConfigurador,
     const std::string base = ini.readString(kSecaoBanco, "NOME_BASE", "posto");
     const std::string porta = ini.readString(kSecaoBanco, "PORTA", "5432");
     try {
-      conexao = getConexao(conectado, ip, base, porta, psOrigem);
+      conexao = getConexao(conectado, ip, base, porta, psOrigem, &ultimoErro);
     } catch (const std::exception& e) {
       if (!vAbreConfigurador) {
         throw plat::Exception(std::string(kErroConexao) + ": " + e.what());
@@ -130,7 +131,7 @@ std::unique_ptr<plat::PgConnection> UtilsDB::getConexao(bool vAbreConfigurador,
   if (!conectado) {
     GravaLog(kErroConexao);
     if (!vAbreConfigurador) {
-      throw plat::Exception(kErroConexao);
+      throw EConexaoBanco(kErroConexao, ultimoErro);
     }
     if (const auto dialogo = Ambiente().abreConfigurador) {
       dialogo(caminhoIni);
@@ -143,7 +144,8 @@ std::unique_ptr<plat::PgConnection> UtilsDB::getConexao(bool& conectado,
                                                         const std::string& Server,
                                                         const std::string& DataBase,
                                                         const std::string& Port,
-                                                        std::string_view psOrigem)
+                                                        std::string_view psOrigem,
+                                                        std::string* psUltimoErro)
 {
   const UtilsDBAmbiente ambiente = Ambiente();
   plat::Clock& relogio = ambiente.relogio ? *ambiente.relogio : plat::systemClock();
@@ -184,7 +186,21 @@ std::unique_ptr<plat::PgConnection> UtilsDB::getConexao(bool& conectado,
     GravaLog("Falha ao conectar após " + std::to_string(i) +
              " tentativas. Último erro: " + ultimoErro);
   }
+  if (psUltimoErro) {
+    *psUltimoErro = conectado ? std::string() : ultimoErro;
+  }
   return resultado;
+}
+
+std::string UtilsDB::MotivoFalhaConexao(const std::exception& e)
+{
+  std::string motivo = e.what();
+  if (const auto* conexao = dynamic_cast<const EConexaoBanco*>(&e)) {
+    if (!conexao->UltimoErro().empty()) {
+      motivo += " - " + conexao->UltimoErro();
+    }
+  }
+  return motivo;
 }
 
 void UtilsDB::beginTransacao(plat::PgConnection& pConexao)

@@ -7,6 +7,7 @@
 #include "foundation/ListaScriptsServicos.h"
 #include "foundation/ListaScriptsSistema.h"
 #include "platform/Clock.h"
+#include "platform/Exception.h"
 #include "platform/PgConnection.h"
 
 #include <chrono>
@@ -140,6 +141,24 @@ bool TipoAlarga(std::string_view psAtual, std::string_view psNovo);
 /// catalog read raises.
 std::string RecusaMudancaTipo(plat::PgConnection& pConexao, std::string_view psEntrada);
 
+/// UtilsDB::getConexao() could not connect. The message is the usual fixed
+/// text (and the class name that logs show is still "Exception"); the last
+/// attempt's error, the server's own words on why, travels beside it for
+/// whoever must name the cause.
+class EConexaoBanco : public plat::Exception
+{
+public:
+  EConexaoBanco(const std::string& mensagem, std::string ultimoErro)
+    : plat::Exception(mensagem)
+    , m_ultimoErro(std::move(ultimoErro))
+  {}
+  /// Empty when no attempt got as far as an error of its own.
+  const std::string& UltimoErro() const noexcept { return m_ultimoErro; }
+
+private:
+  std::string m_ultimoErro;
+};
+
 /// Opens the database connections and wraps begin, commit, rollback and direct
 /// statements. Keeps no connection and no state of its own: every connection
 /// belongs to the caller that asked for it. Connections are made with user
@@ -160,8 +179,8 @@ public:
   /// ("5432") from section "BANCO DE DADOS" of the connection INI
   /// (ArquivoIniConexao()) and runs the attempt loop. Not connected: logs
   /// "Erro ao conectar no banco de dados" and, with `vAbreConfigurador` False,
-  /// raises plat::Exception with that text; with True it shows the connection
-  /// dialog on that INI file and returns what the loop returned (maybe null).
+  /// raises EConexaoBanco with that text and the last attempt's error; with True it shows the
+  /// connection dialog on that INI file and returns what the loop returned (maybe null).
   static std::unique_ptr<plat::PgConnection> getConexao(bool vAbreConfigurador,
                                                         std::string_view psOrigem);
 
@@ -171,12 +190,18 @@ public:
   /// "connection refused" or "could not connect") it waits 3000 ms and tries
   /// again; any other failure ends the loop and its unconnected connection is
   /// the result. Null when the tenth attempt failed with a retried failure.
-  /// Raises nothing; `conectado` tells the outcome.
+  /// Raises nothing; `conectado` tells the outcome, and `psUltimoErro`, when
+  /// given, the last attempt's error (empty once connected).
   static std::unique_ptr<plat::PgConnection> getConexao(bool& conectado,
                                                         const std::string& Server,
                                                         const std::string& DataBase,
                                                         const std::string& Port,
-                                                        std::string_view psOrigem);
+                                                        std::string_view psOrigem,
+                                                        std::string* psUltimoErro = nullptr);
+
+  /// One line that names why a connection failed: the error's message and,
+  /// for an EConexaoBanco, " - " and the last attempt's error.
+  static std::string MotivoFalhaConexao(const std::exception& e);
 
   static void beginTransacao(plat::PgConnection& pConexao);
   /// Raises when the transaction does not commit, also when the server ends an

@@ -7,26 +7,75 @@
 #include "service/ucServicoMovipag.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <string>
 #include <string_view>
+#include <thread>
 
 /// Blocks SIGTERM and SIGINT in the calling thread, and so in every thread it
-/// starts later, so that only waitForStopSignal() receives them. Call it
+/// starts later, so that only a StopSignalListener receives them. Call it
 /// before the first thread of the process starts (the log's writer thread
 /// included).
 void blockStopSignals();
 
-/// Waits until SIGTERM or SIGINT arrives (blocked with blockStopSignals()),
-/// logs it and returns the signal's number.
-int waitForStopSignal();
+/// The service's stop request, one for the process: whatever waits for a stop
+/// (the control thread while the service runs, a failed start, a fault) waits
+/// on it, so that one SIGTERM ends every such wait.
+class StopRequest
+{
+public:
+  /// Asks for the stop: the first request logs "ServicoMovipag - parada
+  /// solicitada (SIGTERM)" (or SIGINT), written out before any waiter wakes;
+  /// later ones change nothing.
+  void request(int signal);
+  bool requested() const;
+  /// Until the stop is asked for.
+  void wait();
+  /// Until the stop is asked for or `deadline` has come; True when asked for.
+  bool waitUntil(std::chrono::steady_clock::time_point deadline);
 
-/// As waitForStopSignal(), but gives up after `limit`: the signal's number,
-/// or 0 when none came in time.
-int waitForStopSignal(std::chrono::milliseconds limit);
+private:
+  mutable std::mutex m_mutex;
+  std::condition_variable m_changed;
+  bool m_asked = false;     // the first request has come
+  bool m_requested = false; // and has been logged: the waiters may go
+};
 
-/// How long a failed start waits (or until a stop request) before the process
-/// exits non-zero, so that a lasting fault restarts at most twice a minute.
+/// While it lives, a thread of its own turns SIGTERM and SIGINT (blocked with
+/// blockStopSignals()) into `stop`.request(), so that no other thread races for
+/// the signal.
+class StopSignalListener
+{
+public:
+  explicit StopSignalListener(StopRequest& stop);
+  ~StopSignalListener();
+  StopSignalListener(const StopSignalListener&) = delete;
+  StopSignalListener& operator=(const StopSignalListener&) = delete;
+
+private:
+  int m_signals = -1; // signalfd of SIGTERM and SIGINT
+  int m_end = -1;     // eventfd that ends the thread
+  std::thread m_thread;
+};
+
+/// How long after its start a process that failed (a failed start or a fault)
+/// waits, or until a stop request, before it exits non-zero, so that a lasting
+/// fault restarts at most twice a minute.
 inline constexpr std::chrono::milliseconds kEsperaAposFalhaInicio{ 30000 };
+
+/// After a failed start or a fault: waits until kEsperaAposFalhaInicio has
+/// passed since `start` (the process's), first logging "ServicoMovipag - nova
+/// tentativa de inicio em <n> segundos" (written out at once), or not at all
+/// once it has passed; the stop request ends the wait at once.
+void waitAfterFailure(StopRequest& stop, std::chrono::steady_clock::time_point start);
+
+/// Makes a fault's cause known where nobody has to open the log: one line
+/// "ERRO->ServicoMovipag - encerrado por falha: <cause>" (line breaks of the
+/// cause become blanks) in the log, written out at once since the process
+/// ends without the queued logger, and on stderr after the program's name.
+void reportFault(const std::string& cause);
 
 /// Tells systemd about the service's state ("READY=1", "STOPPING=1") when it
 /// started the process with a notification socket (NOTIFY_SOCKET); does
@@ -52,5 +101,7 @@ int runServiceForeground(TServicoMovipag& servico,
 /// The service mode without switches: installs a task-queue dispatcher on
 /// the calling (main) thread as the process's main thread, runs the service
 /// until SIGTERM or SIGINT (blocked before with blockStopSignals()) and gives
-/// the exit code.
+/// the exit code. A failed start, and a fault that ends the process through
+/// system management's restart (reportFault(), then exit code 1), wait with
+/// waitAfterFailure(), the 30 s counted from the moment this was called.
 int runServiceMode();

@@ -188,7 +188,7 @@ void TransacaoStep::ConsultarTransacaoPendente()
   if (resposta.status == 200) {
     armazenar(resposta.body);
   } else if (resposta.status != 404) {
-    reiniciarProcesso();
+    reiniciarProcesso("ConsultarTransacaoPendente - StatusCode:" + std::to_string(resposta.status));
   }
   const std::size_t tamanho = resposta.body.size();
   resposta = {};
@@ -410,12 +410,12 @@ plat::HttpResponse TransacaoStep::enviar(const plat::HttpRequest& requisicao) co
   return resposta;
 }
 
-void TransacaoStep::reiniciarProcesso()
+void TransacaoStep::reiniciarProcesso(const std::string& causa)
 {
   if (m_ambiente.reiniciaProcesso) {
-    m_ambiente.reiniciaProcesso();
+    m_ambiente.reiniciaProcesso(causa);
   } else {
-    ReiniciaProcesso();
+    ReiniciaProcesso("", {}, MotivoReinicio::Falha, causa);
   }
   throw EReinicioProcesso("Reinicia Processo nao encerrou o processo");
 }

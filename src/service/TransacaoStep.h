@@ -63,9 +63,10 @@ struct TransacaoStepAmbiente
   std::string senha;
   /// Token expiry and the time stamp of stored rows; null: the system clock.
   const plat::Clock* relogio = nullptr;
-  /// Ends the process so that the service manager starts it again; empty:
-  /// ReiniciaProcesso(). It is not expected to return.
-  std::function<void()> reiniciaProcesso;
+  /// Ends the process for a fault, with its cause, so that the service
+  /// manager starts it again; empty: ReiniciaProcesso() for a fault. It is not
+  /// expected to return.
+  std::function<void(const std::string& causa)> reiniciaProcesso;
   /// Time-out of each request.
   std::chrono::milliseconds tempoLimite{ 10000 };
   /// Longest wait for a lock while storing a delivery or processing a row.
@@ -121,7 +122,8 @@ public:
   /// Logs "Consulta Transacoes", polls the station's pending transaction and
   /// logs "StatusCode:" and "Content:". 200: stores it and marks it read under
   /// its sale id as delivered (unless that is empty); 404: nothing; another
-  /// status below 500: ends the process.
+  /// status below 500: ends the process for a fault, whose cause names it
+  /// ("ConsultarTransacaoPendente - StatusCode:401").
   ///
   /// "Content:" holds the whole body (up to kTamanhoMaximoLog) the first time
   /// a reply is seen in the process's life; later only its fingerprint and size.
@@ -176,11 +178,8 @@ private:
                        const std::optional<std::string>& venda,
                        const std::string& corpo,
                        const std::exception& e);
-  /// Writes a refused reply to PastaRecusadas() and marks it read; false when
-  /// the file cannot be written.
-  bool guardarEMarcarLido(const std::string& venda, const std::string& corpo);
   std::string conteudoParaLog(const std::string& corpo);
-  [[noreturn]] void reiniciarProcesso();
+  [[noreturn]] void reiniciarProcesso(const std::string& causa);
 
   plat::PgConnection& vConexao;
   TEmpresa vEmpresa;

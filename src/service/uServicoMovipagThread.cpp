@@ -12,9 +12,9 @@
 #include "service/ucSistemaGerenciamento.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdint>
-#include <cerrno>
 #include <exception>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -66,10 +66,11 @@ VezDoCiclo& cicloMutex()
   return vez;
 }
 
-/// Ends the process as system management does, with its (injectable) environment.
-void reiniciaProcesso()
+/// Ends the process for a fault as system management does, with its
+/// (injectable) environment.
+void reiniciaPorFalha(const std::string& causa)
 {
-  ReiniciaProcesso("", TSistemaGerenciamento::Ambiente().reinicio);
+  ReiniciaProcesso("", TSistemaGerenciamento::Ambiente().reinicio, MotivoReinicio::Falha, causa);
 }
 
 /// The nice value of `prioridade` for a thread that started at `base`.
@@ -136,7 +137,7 @@ TServicoThread::TServicoThread(InicioThread inicio)
     }
   } catch (const std::exception& e) {
     GravaLog(e.what());
-    reiniciaProcesso();
+    reiniciaPorFalha("TServicoThread - " + UtilsDB::MotivoFalhaConexao(e));
     throw;
   }
 
@@ -144,7 +145,7 @@ TServicoThread::TServicoThread(InicioThread inicio)
 
   TransacaoStepAmbiente ambiente = TransacaoStepAmbiente::DaImplantacao();
   ambiente.relogio = TSistemaGerenciamento::Ambiente().relogio;
-  ambiente.reiniciaProcesso = reiniciaProcesso;
+  ambiente.reiniciaProcesso = reiniciaPorFalha;
   ambiente.registraErro = [this](const std::string& classe, const std::string& descricao) {
     TSistemaGerenciamento::Instancia(vConexao.get())
       .RegistrarExceptionLOG("Erro", descricao, classe, "", "", "");

@@ -83,9 +83,10 @@ class TServicoThread
 {
 public:
   /// Prepares the worker on the calling thread. A connection that cannot be
-  /// opened logs its error's message and ends the process (ReiniciaProcesso
-  /// with system management's environment); should that return (tests), the
-  /// error is raised. A failure to read the company raises.
+  /// opened logs its error's message and ends the process for a fault
+  /// (ReiniciaProcesso with system management's environment; the cause names
+  /// the server's reason); should that return (tests), the error is raised. A
+  /// failure to read the company raises.
   explicit TServicoThread(InicioThread inicio);
 
   /// Asks the thread to end and waits for it.

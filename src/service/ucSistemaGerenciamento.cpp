@@ -328,7 +328,8 @@ TSistemaGerenciamento& TSistemaGerenciamento::Instancia(plat::PgConnection* pCon
       }
     } catch (const std::exception& e) {
       GravaLog(e.what());
-      EncerraProcesso();
+      EncerraProcesso(MotivoReinicio::Falha,
+                      "SistemaGerenciamento - " + UtilsDB::MotivoFalhaConexao(e));
       throw;
     }
     pConexao = propria.get();
@@ -359,9 +360,9 @@ SistemaGerenciamentoAmbiente TSistemaGerenciamento::Ambiente()
   return g_ambiente;
 }
 
-void TSistemaGerenciamento::EncerraProcesso()
+void TSistemaGerenciamento::EncerraProcesso(MotivoReinicio motivo, const std::string& causa)
 {
-  ReiniciaProcesso("", Ambiente().reinicio);
+  ReiniciaProcesso("", Ambiente().reinicio, motivo, causa);
 }
 
 TSistemaGerenciamento::TSistemaGerenciamento(plat::PgConnection& pConexao)
@@ -421,7 +422,7 @@ bool TSistemaGerenciamento::ServicoProcessar(int piSeguntosWait, int piMaxProces
   ++iProcessamentos;
   if (iProcessamentos > piMaxProcessamentos) {
     GravaLog("SistemaGerenciamento - Reiniciar numero maximo processamentos");
-    EncerraProcesso();
+    EncerraProcesso(MotivoReinicio::Planejado);
   }
   GravaLog("SistemaGerenciamento - ServicoProcessar - " + std::to_string(iProcessamentos));
 
@@ -446,9 +447,10 @@ void TSistemaGerenciamento::ServicoGerouException(const std::exception& E)
 {
   const std::string classe = plat::exceptionClassName(E);
   // No stack-trace source is installed: its text, after the line break, is empty.
-  GravaLog("ServicoGerouException - " + classe + ": " + E.what() + "\r\n" + "");
+  const std::string causa = "ServicoGerouException - " + classe + ": " + E.what();
+  GravaLog(causa + "\r\n" + "");
   RegistrarExceptionLOG("Erro", E.what(), classe, "", "", "");
-  EncerraProcesso();
+  EncerraProcesso(MotivoReinicio::Falha, causa);
 }
 
 bool TSistemaGerenciamento::AplicacaoIniciar()

@@ -25,9 +25,10 @@ struct SistemaGerenciamentoAmbiente
   /// system clock.
   plat::Clock* relogio = nullptr;
   /// How the process ends itself (ReiniciaProcesso): ending the other
-  /// processes of the program and the calling one (the cycle limit, an escaped
-  /// error, a swapped executable). The default ends them for real; tests replace
-  /// `encerra` and `sair`.
+  /// processes of the program and the calling one, planned (the cycle limit, a
+  /// swapped executable) or for a fault (an escaped error, a failed
+  /// connection, with its cause for `aoFalhar`). The default ends them for
+  /// real; the service mode adds `aoFalhar`, tests replace `encerra` and `sair`.
   ReiniciaProcessoAmbiente reinicio;
 };
 
@@ -65,7 +66,7 @@ public:
   /// threads at once; later arguments are ignored) on `pConexao`, or, when
   /// none is given, on a connection of its own (UtilsDB::getConexao with the
   /// origin "SistemaGerenciamento"). When that connection cannot be made the
-  /// message is logged and the process ends (ReiniciaProcesso).
+  /// message is logged and the process ends for a fault (ReiniciaProcesso).
   static TSistemaGerenciamento& Instancia(plat::PgConnection* pConexao = nullptr);
 
   /// Frees the process-wide instance (at exit; tests between cases).
@@ -103,7 +104,8 @@ public:
   bool ServicoFinalizar();
 
   /// An error that escaped the worker: logs class and message, spools it
-  /// (RegistrarExceptionLOG) when the run is registered, and ends the process.
+  /// (RegistrarExceptionLOG) when the run is registered, and ends the process
+  /// for a fault, the log line's text its cause.
   void ServicoGerouException(const std::exception& E);
 
   // -------------------------------------------------------------------------
@@ -276,7 +278,7 @@ private:
   // Aplicacao->UsaCodigoClienteNovo from the width of clientes.cli_cod_a.
   void AtualizaCodigoClienteNovo();
   // Ends the process (ReiniciaProcesso with the environment's ending).
-  static void EncerraProcesso();
+  static void EncerraProcesso(MotivoReinicio motivo, const std::string& causa = {});
 
   plat::PgConnection* FConexao;
   std::unique_ptr<plat::PgConnection> FConexaoPropria; // made by Instancia()

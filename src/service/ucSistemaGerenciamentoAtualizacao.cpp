@@ -328,7 +328,7 @@ void TSistemaGerenciamento::BaixarAtualizacao()
     return;
   }
   // The service manager starts the new executable.
-  EncerraProcesso();
+  EncerraProcesso(MotivoReinicio::Planejado);
 }
 
 void TSistemaGerenciamento::IniciarServico()

@@ -121,6 +121,54 @@ TEST_F(FakeProcTree, EndsEveryCopyOfTheSameExecutableAndUserThenItself)
   EXPECT_EQ(logMessages(root).back(), "Reinicia Processo!");
 }
 
+TEST_F(FakeProcTree, APlannedRestartEndsWithZeroAtOnceAndAFaultWithOneAfterItsHook)
+{
+  struct Case
+  {
+    const char* name;
+    MotivoReinicio motivo;
+    bool hook;
+    bool hookThrows;
+    std::vector<std::string> events;
+  };
+  const Case cases[] = {
+    { "planned", MotivoReinicio::Planejado, true, false, { "kill 100", "exit 0" } },
+    { "fault", MotivoReinicio::Falha, true, false, { "kill 100", "fault: sem banco", "exit 1" } },
+    { "fault without a hook", MotivoReinicio::Falha, false, false, { "kill 100", "exit 1" } },
+    { "fault whose hook fails",
+      MotivoReinicio::Falha,
+      true,
+      true,
+      { "kill 100", "fault: sem banco", "exit 1" } },
+  };
+  add(200, "/opt/x/prog");
+  add(100, "/opt/x/prog");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    events.clear();
+    ReiniciaProcessoAmbiente a = ambiente(200);
+    if (c.hook) {
+      a.aoFalhar = [&](const std::string& causa) {
+        events.push_back("fault: " + causa);
+        if (c.hookThrows) {
+          throw std::runtime_error("hook");
+        }
+      };
+    }
+    ReiniciaProcesso("", a, c.motivo, "sem banco");
+    EXPECT_EQ(events, c.events);
+    EXPECT_EQ(logMessages(root).back(), "Reinicia Processo!");
+  }
+
+  // A fault that names another executable leaves the caller running: no hook.
+  events.clear();
+  add(10, "/opt/x/other");
+  ReiniciaProcessoAmbiente a = ambiente(200);
+  a.aoFalhar = [&](const std::string& causa) { events.push_back("fault: " + causa); };
+  ReiniciaProcesso("/opt/x/other", a, MotivoReinicio::Falha, "sem banco");
+  EXPECT_EQ(events, std::vector<std::string>{ "kill 10" });
+}
+
 TEST_F(FakeProcTree, SparesAnOpenWindowAndWhatItCannotTellApart)
 {
   using namespace std::string_literals;

@@ -20,21 +20,23 @@ namespace servicoteste {
 inline const std::string kDocumento = "47382516000101";
 
 /// Points the root's connection INI (Conf/PDVService.ini) at `database` and
-/// its deployment settings (Conf/Implantacao.ini, mode 0600) at `fake`.
+/// its deployment settings (Conf/Implantacao.ini, mode 0600) at `fake`; with
+/// `pasta` ("outra/"), the installation root in that folder of the root instead.
 inline void configuraEstacao(const testsupport::ScopedRoot& root,
                              const testsupport::PgTestDatabase& database,
-                             const testsupport::FakeIntegracaoServer& fake)
+                             const testsupport::FakeIntegracaoServer& fake,
+                             const std::string& pasta = "")
 {
-  root.write("Conf/PDVService.ini",
+  root.write(pasta + "Conf/PDVService.ini",
              "[BANCO DE DADOS]\r\nIP=" + database.server().host + "\r\nNOME_BASE=" +
                database.name() + "\r\nPORTA=" + std::to_string(database.server().port) + "\r\n");
   const auto credenciais = fake.credentials();
-  root.write("Conf/Implantacao.ini",
+  root.write(pasta + "Conf/Implantacao.ini",
              "[INTEGRACAO]\r\nURL=" + fake.baseUrl() + "\r\nUSUARIO=" + credenciais.username +
                "\r\nSENHA=" + credenciais.password + "\r\n");
   // For the owner alone, as a deployment leaves it: the service names one
   // that others can read.
-  ::chmod(root.file("Conf/Implantacao.ini").c_str(), 0600);
+  ::chmod(root.file(pasta + "Conf/Implantacao.ini").c_str(), 0600);
 }
 
 /// Installs a copy of the service's executable under `root`, where the

@@ -150,17 +150,27 @@ protected:
   }
 
   // Runs a copy whose every poll fails (HTTP 500). Nobody asks it to stop: the
-  // escaped error ends it through the restart, with 0 and without a signal, for
-  // systemd to start it again.
+  // escaped error ends it through the restart for a fault, which names its
+  // cause on stderr and then waits (its first 30 s are not over) for systemd's
+  // restart not to become a loop; a stop ends the wait, with exit code 1.
   testing::AssertionResult reiniciaAoFalharOPoll()
   {
     fake.scriptAlways(sandbox::Call::Poll, testsupport::FakeReply::json(500, "{}"));
     ServiceProcess servico(exe, {});
-    const auto fim = servico.wait(60s);
-    if (!fim) {
-      return testing::AssertionFailure() << "the process did not end itself";
+    const std::string causa = "ZelvaroMovipagIntegracao: ERRO->ServicoMovipag - encerrado por "
+                              "falha: ServicoGerouException - EIntegracaoHttpError: HTTP 500";
+    if (!waitUntil([&] { return servico.errorOutput().find(causa) != std::string::npos; }, 60s)) {
+      return testing::AssertionFailure() << "no cause on stderr: " << servico.errorOutput();
     }
-    if (fim->signal != 0 || fim->exitCode != 0) {
+    if (!servico.running()) {
+      return testing::AssertionFailure() << "ended without waiting";
+    }
+    servico.signal(SIGTERM);
+    const auto fim = servico.wait(30s);
+    if (!fim) {
+      return testing::AssertionFailure() << "still waiting after SIGTERM";
+    }
+    if (fim->signal != 0 || fim->exitCode != 1) {
       return testing::AssertionFailure() << "ended with signal " << fim->signal << ", exit code "
                                          << fim->exitCode << ": " << servico.errorOutput();
     }
@@ -277,12 +287,12 @@ TEST_F(ServicoExecutavelTest, AFailedStartSaysWhyAndWaitsForAStopInsteadOfRestar
   const auto motivo = [&] { return servico.errorOutput(); };
   const bool disse = waitUntil(
     [&] { return motivo().find("ERRO->IniciarServicoThread - ") != std::string::npos; }, 60s);
-  const bool esperando = disse && waitUntil(
-                                    [&] {
-                                      return noLog("ServicoMovipag - nova tentativa de "
-                                                   "inicio em 30 segundos");
-                                    },
-                                    10s);
+  // The wait lasts until 30 s after the process's start.
+  const bool esperando =
+    disse &&
+    waitUntil(
+      [&] { return linhasComecandoCom("ServicoMovipag - nova tentativa de inicio em ") == 1; },
+      10s);
   // Still there a while later: systemd's 500 ms restart does not turn into a storm.
   std::this_thread::sleep_for(1500ms);
   const bool vivo = servico.running();

@@ -6,7 +6,6 @@
 // registration talks to.
 
 #include "ServicoTestSupport.h"
-
 #include "foundation/ucGlobal.h"
 #include "foundation/ucLogs.h"
 #include "foundation/ucUtilsDB.h"
@@ -18,9 +17,9 @@
 #include "support/FakeHttpServer.h"
 #include "support/LogMessages.h"
 #include "support/ManualClock.h"
+#include "support/PgRows.h"
 #include "support/PgTestDatabase.h"
 #include "support/ScopedRoot.h"
-#include "support/PgRows.h"
 
 #include <algorithm>
 #include <chrono>
@@ -93,6 +92,7 @@ protected:
       ++encerramentos;
       throw ProcessoEncerrado{ codigo };
     };
+    ambiente.reinicio.aoFalhar = [this](const std::string& causa) { falhas.push_back(causa); };
     TSistemaGerenciamento::DefineAmbiente(ambiente);
     UtilsDBAmbiente ambienteDb;
     ambienteDb.relogio = &clock;
@@ -204,6 +204,8 @@ protected:
   testsupport::ManualClock clock{ horaLocal(2026, 1, 15, 14, 30, 5, 123) };
   plat::PgConnection conn;
   int encerramentos = 0;
+  /// The causes of the ends for a fault, in order.
+  std::vector<std::string> falhas;
 };
 
 inline std::unique_ptr<testsupport::PgTestDatabase> SistemaGerenciamentoFixture::s_db;

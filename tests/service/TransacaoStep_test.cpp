@@ -24,8 +24,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <sys/stat.h>
 #include <thread>
+#include <vector>
 
 using sandbox::Call;
 using testsupport::FakeReply;
@@ -52,7 +54,7 @@ protected:
     passo = novoPasso();
   }
 
-  /// The fake, the manual clock and a counted restart.
+  /// The fake, the manual clock and a counted restart with its causes.
   TransacaoStepAmbiente ambiente()
   {
     TransacaoStepAmbiente a;
@@ -60,7 +62,10 @@ protected:
     a.usuario = fake.credentials().username;
     a.senha = fake.credentials().password;
     a.relogio = &relogio;
-    a.reiniciaProcesso = [this] { ++reinicios; };
+    a.reiniciaProcesso = [this](const std::string& causa) {
+      ++reinicios;
+      causas.push_back(causa);
+    };
     return a;
   }
 
@@ -123,6 +128,7 @@ protected:
   std::unique_ptr<TEmpresa> empresa;
   std::unique_ptr<TransacaoStep> passo;
   int reinicios = 0;
+  std::vector<std::string> causas;
   int etanol = 0;
   int gasolina = 0;
 };
@@ -277,12 +283,13 @@ TEST_F(TransacaoStepTest, RefusedLoginAndUnauthorizedPollEndTheProcess)
   a.usuario = fake.credentials().username;
   a.senha = fake.credentials().password;
   a.relogio = &relogio;
-  a.reiniciaProcesso = [this] { ++reinicios; };
+  a.reiniciaProcesso = ambiente().reiniciaProcesso;
   outro.enqueue(kCnpj, transacao("v401").texto());
   TransacaoStep recusado(conn, *empresa, std::move(a));
 
   EXPECT_THROW(recusado.Executa(), EReinicioProcesso);
   EXPECT_EQ(reinicios, 1);
+  EXPECT_EQ(causas, std::vector<std::string>{ "ConsultarTransacaoPendente - StatusCode:401" });
   const auto pedidos = outro.requests();
   ASSERT_EQ(pedidos.size(), 2u);
   EXPECT_EQ(testsupport::FakeIntegracaoServer::callOf(pedidos[0]), Call::Login);
@@ -303,8 +310,12 @@ TEST_F(TransacaoStepTest, OtherPollStatusesBelow500EndTheProcess)
   for (int status : { 400, 403, 204, 302 }) {
     fake.script(Call::Poll, FakeReply::json(status, "{}"));
     reinicios = 0;
+    causas.clear();
     EXPECT_THROW(passo->Executa(), EReinicioProcesso) << status;
     EXPECT_EQ(reinicios, 1) << status;
+    EXPECT_EQ(causas,
+              std::vector<std::string>{ "ConsultarTransacaoPendente - StatusCode:" +
+                                        std::to_string(status) });
   }
 }
 

@@ -130,8 +130,8 @@ protected:
   }
 
   /// System management's clock and process ending: the ending is counted
-  /// and, like the real one, leaves the worker nothing more to do (here: it
-  /// asks the run to stop).
+  /// with its exit code (and a fault's cause) and, like the real one, leaves
+  /// the worker nothing more to do (here: it asks the run to stop).
   void defineRelogio(plat::Clock* relogio)
   {
     std::filesystem::create_directories(root.file("proc"));
@@ -139,8 +139,13 @@ protected:
     ambiente.relogio = relogio;
     ambiente.reinicio.raizProcessos = root.file("proc");
     ambiente.reinicio.encerra = [](const plat::ProcessInfo&) { return false; };
-    ambiente.reinicio.sair = [this](int) {
+    ambiente.reinicio.aoFalhar = [this](const std::string& causa) {
+      std::lock_guard trava(m_falhas);
+      falhas.push_back(causa);
+    };
+    ambiente.reinicio.sair = [this](int codigo) {
       ++encerramentos;
+      ultimoCodigo = codigo;
       pararAgora = true;
       // The real ending leaves no further cycle: neither does this one.
       if (TServicoMovipag* servico = servicoAtual.load(); servico && servico->ServicoThread) {
@@ -178,6 +183,11 @@ protected:
     Aplicacao->CodigoRegistroSistema = 0;
     fake.clearScripts();
     encerramentos = 0;
+    ultimoCodigo = -1;
+    {
+      std::lock_guard trava(m_falhas);
+      falhas.clear();
+    }
     pararAgora = false;
     s_db->exec("DELETE FROM sistema_registro; DELETE FROM sistema_exception");
   }
@@ -214,7 +224,17 @@ protected:
   plat::TaskQueueDispatcher dispatcher;
   testsupport::ScaledClock relogioRapido; // cycles 30 ms apart
   testsupport::ManualClock relogioManual;
+  /// The causes of the ends for a fault so far.
+  std::vector<std::string> causasDeFalha()
+  {
+    std::lock_guard trava(m_falhas);
+    return falhas;
+  }
+
   std::atomic<int> encerramentos{ 0 };
+  std::atomic<int> ultimoCodigo{ -1 };
+  std::mutex m_falhas;
+  std::vector<std::string> falhas;
   std::atomic<bool> pararAgora{ false };
   std::atomic<TServicoMovipag*> servicoAtual{ nullptr };
 };
@@ -299,6 +319,8 @@ TEST_F(ServicoMovipagTest, TheHundredAndFirstCycleEndsTheProcess)
 
   EXPECT_EQ(codigo, 0);
   EXPECT_EQ(encerramentos, 1);
+  EXPECT_EQ(ultimoCodigo, 0) << "a planned restart";
+  EXPECT_TRUE(causasDeFalha().empty());
   // Cycles 2 to 101 each paused 3 s first; the 101st then ended the process.
   EXPECT_EQ(relogio.sleeps(), std::vector<std::chrono::milliseconds>(100, 3000ms));
   const auto linhas = log();
@@ -335,9 +357,12 @@ TEST_F(ServicoMovipagTest, AFailingCycleSpoolsTheErrorAndEndsTheProcessLosingNot
 
     EXPECT_EQ(codigo, 0);
     EXPECT_EQ(encerramentos, 1);
+    EXPECT_EQ(ultimoCodigo, 1) << "a fault";
     const auto erro = logComecandoCom("ServicoGerouException - ");
     ASSERT_EQ(erro.size(), 1u);
     EXPECT_NE(erro[0].find(caso.naMensagem), std::string::npos) << erro[0];
+    // The fault's cause is the log line's text.
+    EXPECT_EQ(causasDeFalha(), std::vector<std::string>{ erro[0] });
     const auto spool = arquivosSpool();
     ASSERT_EQ(spool.size(), 1u);
     EXPECT_EQ(spool[0].rfind("LogRegSis_", 0), 0u);
@@ -396,7 +421,8 @@ TEST_F(ServicoMovipagTest, TheDatabaseDroppingMidCycleEndsTheProcessAndTheNextSt
 
 TEST_F(ServicoMovipagTest, TheDatabaseDownAtStartEndsTheProcessAfterTheRetries)
 {
-  servicoteste::configuraBancoFora(root, portaRecusada());
+  const int porta = portaRecusada();
+  servicoteste::configuraBancoFora(root, porta);
   bool pediuParada = false;
 
   TServicoMovipag servico;
@@ -405,6 +431,14 @@ TEST_F(ServicoMovipagTest, TheDatabaseDownAtStartEndsTheProcessAfterTheRetries)
   EXPECT_EQ(codigo, 1) << "the start failed";
   EXPECT_FALSE(pediuParada);
   EXPECT_EQ(encerramentos, 1);
+  EXPECT_EQ(ultimoCodigo, 1) << "a fault";
+  // The cause names the last attempt's own error (it tried this port), not
+  // only the fixed message.
+  const auto causas = causasDeFalha();
+  ASSERT_EQ(causas.size(), 1u);
+  EXPECT_EQ(causas[0].rfind("TServicoThread - Erro ao conectar no banco de dados - ", 0), 0u)
+    << causas[0];
+  EXPECT_NE(causas[0].find(std::to_string(porta)), std::string::npos) << causas[0];
   EXPECT_EQ(servico.ServicoThread, nullptr);
   const auto linhas = log();
   EXPECT_TRUE(contem(linhas, "Criou Thread"));
@@ -445,8 +479,8 @@ TEST_F(ServicoMovipagTest, AFailedStartWaitsBeforeItEndsAndAGoodStartDoesNot)
     plat::TaskQueueDispatcher principal;
     plat::setMainThread(&principal);
     TServicoMovipag servico;
-    const int codigo =
-      runServiceForeground(servico, principal, [&] { ++paradas; }, [&] { ++esperas; });
+    const int codigo = runServiceForeground(
+      servico, principal, [&] { ++paradas; }, [&] { ++esperas; });
     plat::setMainThread(&dispatcher);
     return codigo;
   };

@@ -212,8 +212,14 @@ TEST_F(AtualizacaoTest, ANewerMandatorySignedExecutableReplacesTheRunningOneAndR
 {
   root.write("Services/ZelvaroMovipagIntegracao/ZelvaroMovipagIntegracao_BKP", "geracao anterior");
   TSistemaGerenciamento sg(conn);
-  EXPECT_THROW(sg.ServicoVerificaAtualizacao(), ProcessoEncerrado);
+  try {
+    sg.ServicoVerificaAtualizacao();
+    ADD_FAILURE() << "the swap must end the process";
+  } catch (const ProcessoEncerrado& fim) {
+    EXPECT_EQ(fim.codigo, 0) << "a planned restart";
+  }
   EXPECT_EQ(encerramentos, 1);
+  EXPECT_TRUE(falhas.empty());
 
   EXPECT_EQ(plat::readFileBytes(executavel), novo);
   EXPECT_EQ(plat::readFileBytes(executavel + "_BKP"), antigo) << "the older backup is replaced";

@@ -396,6 +396,7 @@ TEST_F(SistemaGerenciamentoTest, CyclesPauseAfterTheFirstAndTheHundredAndFirstRe
   } catch (const ProcessoEncerrado& fim) {
     EXPECT_EQ(fim.codigo, 0);
   }
+  EXPECT_TRUE(falhas.empty()) << "a planned restart";
   EXPECT_EQ(clock.sleeps().size(), 100u) << "the 101st call pauses first";
   EXPECT_EQ(sg.iProcessamentos, 101);
   EXPECT_EQ(linhasDoCiclo(),
@@ -539,9 +540,16 @@ TEST_F(SistemaGerenciamentoTest, AnEscapedErrorIsLoggedSpooledAndEndsTheProcess)
   TSistemaGerenciamento sg(conn);
   sg.RegistrarAplicacao(false);
   clearLog();
-  EXPECT_THROW(sg.ServicoGerouException(plat::EConvertError("'abc' is not a valid integer")),
-               ProcessoEncerrado);
+  try {
+    sg.ServicoGerouException(plat::EConvertError("'abc' is not a valid integer"));
+    ADD_FAILURE() << "the process must end";
+  } catch (const ProcessoEncerrado& fim) {
+    EXPECT_EQ(fim.codigo, 1) << "a fault";
+  }
   EXPECT_EQ(encerramentos, 1);
+  EXPECT_EQ(falhas,
+            std::vector<std::string>{
+              "ServicoGerouException - EConvertError: 'abc' is not a valid integer" });
   const auto m = logMessages(root);
   ASSERT_GE(m.size(), 3u);
   EXPECT_EQ(m[0], "ServicoGerouException - EConvertError: 'abc' is not a valid integer");
@@ -631,11 +639,22 @@ TEST_F(SistemaGerenciamentoTest, InstanceOpensItsOwnConnectionOrEndsTheProcess)
   UtilsDB::DefineAmbiente(db);
   const std::string ini = "Services/ZelvaroMovipagIntegracao/Conf/ZelvaroMovipagIntegracao.ini";
 
+  const int porta = testsupport::refusingPort();
   root.write(ini,
-             "[BANCO DE DADOS]\r\nIP=127.0.0.1\r\nPORTA=" + std::to_string(testsupport::refusingPort()) +
+             "[BANCO DE DADOS]\r\nIP=127.0.0.1\r\nPORTA=" + std::to_string(porta) +
                "\r\nNOME_BASE=" + s_db->name() + "\r\n");
-  EXPECT_THROW(TSistemaGerenciamento::Instancia(), ProcessoEncerrado);
+  try {
+    TSistemaGerenciamento::Instancia();
+    ADD_FAILURE() << "the process must end";
+  } catch (const ProcessoEncerrado& fim) {
+    EXPECT_EQ(fim.codigo, 1) << "a fault";
+  }
   EXPECT_EQ(encerramentos, 1);
+  // The cause names the last attempt's own error, after the message.
+  ASSERT_EQ(falhas.size(), 1u);
+  EXPECT_EQ(falhas[0].rfind("SistemaGerenciamento - Erro ao conectar no banco de dados - ", 0), 0u)
+    << falhas[0];
+  EXPECT_NE(falhas[0].find(std::to_string(porta)), std::string::npos) << falhas[0];
   const auto m = logMessages(root);
   EXPECT_TRUE(contains(m, "Erro ao conectar no banco de dados")) << "the message alone";
   EXPECT_TRUE(contains(m, "Reinicia Processo!"));
