@@ -865,6 +865,12 @@ TEST_F(ServicoExecutavelTest, ANulInTheDocumentAndAnOverLongDescriptionAreBooked
 
 namespace {
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 // What the process holds in memory now (VmRSS), in KiB; 0 when it cannot be read.
 std::size_t memoriaResidente(pid_t pid)
 {
@@ -965,10 +971,9 @@ TEST_F(ServicoExecutavelTest, ALargeTransactionIsBookedAndAnOversizedReplyOnEver
             2u)
     << linhasDeErro();
   EXPECT_EQ(scalar("SELECT count(*) FROM sistema_registro"), "1");
-#ifndef __SANITIZE_ADDRESS__
-  // (AddressSanitizer keeps freed memory in quarantine: no figure to compare there.)
-  EXPECT_LE(memoriaResidente(servico.pid()), ociosa + 4 * 1024) << "idle " << ociosa << " KiB";
-#endif
+  if (!kAddressSanitizer) { // which keeps freed memory in quarantine: no figure to compare
+    EXPECT_LE(memoriaResidente(servico.pid()), ociosa + 4 * 1024) << "idle " << ociosa << " KiB";
+  }
   encerra(servico);
 }
 
