@@ -39,12 +39,15 @@ inline void configuraEstacao(const testsupport::ScopedRoot& root,
   ::chmod(root.file(pasta + "Conf/Implantacao.ini").c_str(), 0600);
 }
 
-/// Installs a copy of the service's executable under `root`, where the
-/// service manager starts it, and gives its path: the self-restart of one copy
-/// never reaches another test's.
-inline std::string instalaServico(const testsupport::ScopedRoot& root)
+/// Installs a copy of the service's executable under `root` (with `pasta`,
+/// under the installation root in that folder of the root), where the service
+/// manager starts it, and gives its path: the self-restart of one copy never
+/// reaches another test's.
+inline std::string instalaServico(const testsupport::ScopedRoot& root,
+                                  const std::string& pasta = "")
 {
-  const std::string exe = root.file("Services/ZelvaroMovipagIntegracao/ZelvaroMovipagIntegracao");
+  const std::string exe =
+    root.file(pasta + "Services/ZelvaroMovipagIntegracao/ZelvaroMovipagIntegracao");
   std::filesystem::create_directories(std::filesystem::path(exe).parent_path());
   std::filesystem::copy_file(BRANTIX_SERVICE_EXE, exe);
   return exe;

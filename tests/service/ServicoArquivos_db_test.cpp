@@ -3,7 +3,7 @@
 // document and plate, the spool runs as SQL, the deployment settings hold the
 // station's secrets.
 
-#include "EstacaoServico.h"
+#include "EstacaoExecutavel.h"
 #include "support/FileMode.h"
 #include "support/LogMessages.h"
 #include "support/ServiceProcess.h"
@@ -33,46 +33,11 @@ std::set<std::string> pathsUnder(const std::string& folder)
   return paths;
 }
 
-class ServicoArquivosTest : public testing::Test
+class ServicoArquivosTest : public servicoteste::EstacaoExecutavel
 {
 protected:
-  static void SetUpTestSuite() { s_db = std::make_unique<testsupport::PgTestDatabase>("arquivos"); }
-  static void TearDownTestSuite() { s_db.reset(); }
-
-  void SetUp() override
-  {
-    servicoteste::configuraEstacao(root, *s_db, fake);
-    exe = root.file("Services/ZelvaroMovipagIntegracao/ZelvaroMovipagIntegracao");
-    fs::create_directories(fs::path(exe).parent_path());
-    fs::copy_file(BRANTIX_SERVICE_EXE, exe);
-  }
-
-  bool pago(const std::string& transacao)
-  {
-    return s_db->scalar("SELECT count(*) FROM abastecimento_pre_pago WHERE abp_ds_autorizacao = '" +
-                        transacao + "'") != "0";
-  }
-
-  /// The spool files the process wrote so far.
-  std::vector<std::string> spool()
-  {
-    std::vector<std::string> arquivos;
-    std::error_code ec;
-    for (auto it = fs::directory_iterator(root.file("LOG/PDV"), ec);
-         !ec && it != fs::directory_iterator();
-         it.increment(ec)) {
-      arquivos.push_back(it->path().string());
-    }
-    return arquivos;
-  }
-
-  static std::unique_ptr<testsupport::PgTestDatabase> s_db;
-  testsupport::ScopedRoot root;
-  testsupport::FakeIntegracaoServer fake;
-  std::string exe;
+  static void SetUpTestSuite() { criaBanco("arquivos"); }
 };
-
-std::unique_ptr<testsupport::PgTestDatabase> ServicoArquivosTest::s_db;
 
 } // namespace
 

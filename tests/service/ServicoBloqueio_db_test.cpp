@@ -3,13 +3,12 @@
 // deliveries behind it go on, and the process lives on.
 
 #include "Caixa.h"
-#include "EstacaoServico.h"
+#include "EstacaoExecutavel.h"
 #include "support/LogMessages.h"
 #include "support/ServiceProcess.h"
 
+#include <algorithm>
 #include <chrono>
-#include <csignal>
-#include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -21,56 +20,30 @@ namespace {
 /// The service's sessions name themselves after its executable.
 const std::string kAplicacao = "ZelvaroMovipagIntegracao";
 
-class ServicoBloqueioTest : public testing::Test
+class ServicoBloqueioTest : public servicoteste::EstacaoExecutavel
 {
 protected:
-  static void SetUpTestSuite() { s_db = std::make_unique<testsupport::PgTestDatabase>("bloqueio"); }
-  static void TearDownTestSuite() { s_db.reset(); }
+  static void SetUpTestSuite() { criaBanco("bloqueio"); }
 
   void SetUp() override
   {
-    servicoteste::configuraEstacao(root, *s_db, fake);
-    s_db->exec("DELETE FROM abastecimento_pre_pago; DELETE FROM sistema_registro; "
-               "DELETE FROM sistema_exception; DROP TABLE IF EXISTS movipag_pista; "
-               "UPDATE abastecimentos SET imprimiu = NULL");
-    exe = root.file("Services/" + kAplicacao + "/" + kAplicacao);
-    std::filesystem::create_directories(std::filesystem::path(exe).parent_path());
-    std::filesystem::copy_file(BRANTIX_SERVICE_EXE, exe);
-    etanol = s_db->scalar("SELECT controle FROM abastecimentos WHERE bomba = '002'");
+    EstacaoExecutavel::SetUp();
+    etanol = scalar("SELECT controle FROM abastecimentos WHERE bomba = '002'");
   }
 
   /// The payment rows of `venda`, as "fuelling:type:amount" in a fixed order.
   std::string pagamentos(const std::string& venda) const
   {
-    return s_db->scalar("SELECT coalesce(string_agg(abp_cd_abastecimento || ':' || "
-                        "abp_ds_tipo_pagamento || ':' || abp_vl_pagamento, ',' ORDER BY "
-                        "abp_vl_pagamento), '') FROM abastecimento_pre_pago WHERE "
-                        "abp_ds_autorizacao = '" +
-                        venda + "'");
+    return scalar("SELECT coalesce(string_agg(abp_cd_abastecimento || ':' || "
+                  "abp_ds_tipo_pagamento || ':' || abp_vl_pagamento, ',' ORDER BY "
+                  "abp_vl_pagamento), '') FROM abastecimento_pre_pago WHERE "
+                  "abp_ds_autorizacao = '" +
+                  venda + "'");
   }
 
   std::size_t marcasDe(const std::string& venda) const
   {
-    std::size_t n = 0;
-    for (const auto& m : fake.readMarks()) {
-      n += m.transactionId == venda ? 1 : 0;
-    }
-    return n;
-  }
-
-  std::size_t linhas(const std::string& prefixo) const
-  {
-    return testsupport::logMessagesStartingWith(root, prefixo).size();
-  }
-
-  /// The error lines of the log, for failure messages.
-  std::string linhasDeErro() const
-  {
-    std::string texto;
-    for (const auto& l : testsupport::logMessagesStartingWith(root, "ERRO->")) {
-      texto += l + "\n";
-    }
-    return texto;
+    return static_cast<std::size_t>(std::ranges::count(marcas(), venda));
   }
 
   /// The sale of `venda` on the ethanol fuelling: 30.00 and 20.00 (the
@@ -99,31 +72,8 @@ protected:
       << servico.errorOutput() << linhasDeErro();
   }
 
-  /// One life from start to end: still running, one run registered, nothing
-  /// spooled; SIGTERM then ends it with 0.
-  void umaVida(ServiceProcess& servico)
-  {
-    EXPECT_TRUE(servico.running()) << "the process ended on its own";
-    EXPECT_EQ(s_db->scalar("SELECT count(*) FROM sistema_registro"), "1");
-    const auto spool = root.file("LOG/PDV");
-    EXPECT_TRUE(!std::filesystem::exists(spool) || std::filesystem::is_empty(spool));
-    EXPECT_EQ(s_db->scalar("SELECT count(*) FROM sistema_exception"), "0");
-    EXPECT_EQ(linhas("ServicoGerouException - "), 0u);
-    servico.signal(SIGTERM);
-    const auto fim = servico.wait(60s);
-    ASSERT_TRUE(fim.has_value()) << "still running after SIGTERM";
-    EXPECT_EQ(fim->signal, 0);
-    EXPECT_EQ(fim->exitCode, 0) << servico.errorOutput();
-  }
-
-  static std::unique_ptr<testsupport::PgTestDatabase> s_db;
-  testsupport::ScopedRoot root;
-  testsupport::FakeIntegracaoServer fake;
-  std::string exe;
   std::string etanol;
 };
-
-std::unique_ptr<testsupport::PgTestDatabase> ServicoBloqueioTest::s_db;
 
 } // namespace
 
@@ -156,8 +106,8 @@ TEST_F(ServicoBloqueioTest, ATillHoldingAFuellingStallsNeitherTheDeliveriesBehin
     ASSERT_TRUE(waitUntil(
       [&] { return pagamentos("venda-atras-1") != "" && pagamentos("venda-atras-2") != ""; }, 120s))
       << servico.errorOutput() << linhasDeErro();
-    EXPECT_GE(linhas(linha), 2u) << linhasDeErro();
-    EXPECT_EQ(linhas("ERRO->") - linhas("ERRO->conexao_banco - "), linhas(linha)) << linhasDeErro();
+    EXPECT_GE(linhasComecandoCom(linha), 2u) << linhasDeErro();
+    EXPECT_EQ(erros(), linhasComecandoCom(linha)) << linhasDeErro();
     EXPECT_EQ(pagamentos(venda), conjuntoA()) << "rolled back";
     EXPECT_EQ(marcasDe(venda), 1u) << "the re-delivery is not confirmed while it waits";
   }
@@ -167,9 +117,9 @@ TEST_F(ServicoBloqueioTest, ATillHoldingAFuellingStallsNeitherTheDeliveriesBehin
     waitUntil([&] { return marcasDe(venda) == 2 && pagamentos(venda) == conjuntoB(); }, 60s))
     << pagamentos(venda) << "\n"
     << linhasDeErro();
-  EXPECT_EQ(s_db->scalar("SELECT mvx_bl_processada FROM movipag_pista WHERE mvx_ds_referencia = '" +
-                         venda + "'"),
-            "t");
+  EXPECT_EQ(
+    scalar("SELECT mvx_bl_processada FROM movipag_pista WHERE mvx_ds_referencia = '" + venda + "'"),
+    "t");
   umaVida(servico);
 }
 
@@ -195,7 +145,7 @@ TEST_F(ServicoBloqueioTest, ADeadlockWithTheTillCostsOneAttempt)
     caixa.pedeEmParalelo(servicotest::Caixa::linhaDaVenda(venda));
     ASSERT_TRUE(waitUntil([&] { return servicotest::esperaBloqueio(*s_db, "caixa"); }, 60s));
     portao.abre();
-    ASSERT_TRUE(waitUntil([&] { return linhas(linha) == 1; }, 60s))
+    ASSERT_TRUE(waitUntil([&] { return linhasComecandoCom(linha) == 1; }, 60s))
       << servico.errorOutput() << linhasDeErro();
     EXPECT_NO_THROW(caixa.espera()) << "the till got the row once the service gave way";
     EXPECT_EQ(pagamentos(venda), conjuntoA()) << "rolled back";

@@ -3,12 +3,11 @@
 // service. Each test installs its own copy under its own root, so the
 // self-restart of one never reaches another.
 
-#include "EstacaoServico.h"
+#include "EstacaoExecutavel.h"
 #include "platform/JsonPath.h"
 #include "platform/PgConnection.h"
 #include "service/TransacaoStep.h"
 #include "service/ucMovipagPistaDao.h"
-#include "support/FakeSystemctl.h"
 #include "support/LogMessages.h"
 #include "support/ServiceProcess.h"
 
@@ -78,47 +77,12 @@ bool contem(const std::vector<std::string>& linhas, const std::string& linha)
   return std::find(linhas.begin(), linhas.end(), linha) != linhas.end();
 }
 
-class ServicoExecutavelTest : public testing::Test
+class ServicoExecutavelTest : public servicoteste::EstacaoExecutavel
 {
 protected:
-  static void SetUpTestSuite()
-  {
-    s_db = std::make_unique<testsupport::PgTestDatabase>("executavel");
-  }
-  static void TearDownTestSuite() { s_db.reset(); }
-
-  void SetUp() override
-  {
-    servicoteste::configuraEstacao(root, *s_db, fake);
-    s_db->exec("DELETE FROM abastecimento_pre_pago; DELETE FROM sistema_registro; "
-               "DELETE FROM sistema_exception; DROP TABLE IF EXISTS movipag_pista");
-    exe = servicoteste::instalaServico(root);
-  }
-
-  std::string scalar(const std::string& sql) { return s_db->scalar(sql); }
-
-  bool pago(const std::string& transacao)
-  {
-    return scalar("SELECT count(*) FROM abastecimento_pre_pago WHERE abp_ds_autorizacao = '" +
-                  transacao + "'") != "0";
-  }
+  static void SetUpTestSuite() { criaBanco("executavel"); }
 
   bool noLog(const std::string& linha) { return contem(testsupport::logMessages(root), linha); }
-
-  std::size_t linhasComecandoCom(const std::string& prefixo)
-  {
-    return testsupport::logMessagesStartingWith(root, prefixo).size();
-  }
-
-  /// The error lines of the log, for failure messages.
-  std::string linhasDeErro()
-  {
-    std::string texto;
-    for (const auto& l : testsupport::logMessagesStartingWith(root, "ERRO->")) {
-      texto += l + "\n";
-    }
-    return texto;
-  }
 
   /// The payment rows of code 27 as "fuelling:type:amount", in a fixed order:
   /// which set of payments the station holds.
@@ -128,25 +92,6 @@ protected:
                         "abp_cd_abastecimento || ':' || abp_ds_tipo_pagamento || ':' || "
                         "abp_vl_pagamento AS p FROM abastecimento_pre_pago WHERE "
                         "abp_cd_integracao = 27) t");
-  }
-
-  /// The error lines but the routine ones of the connection factory.
-  std::size_t erros()
-  {
-    return linhasComecandoCom("ERRO->") - linhasComecandoCom("ERRO->conexao_banco - ");
-  }
-
-  /// Asks the copy to stop and expects a clean end: one life, no restart.
-  void encerra(ServiceProcess& servico)
-  {
-    EXPECT_TRUE(servico.running()) << "the process ended on its own";
-    servico.signal(SIGTERM);
-    const auto fim = servico.wait(60s);
-    ASSERT_TRUE(fim.has_value()) << "still running after SIGTERM";
-    EXPECT_EQ(fim->signal, 0);
-    EXPECT_EQ(fim->exitCode, 0) << servico.errorOutput();
-    EXPECT_FALSE(noLog("Reinicia Processo!"));
-    EXPECT_EQ(linhasComecandoCom("ServicoGerouException - "), 0u);
   }
 
   // Runs a copy whose every poll fails (HTTP 500). Nobody asks it to stop: the
@@ -176,15 +121,7 @@ protected:
     }
     return testing::AssertionSuccess();
   }
-
-  static std::unique_ptr<testsupport::PgTestDatabase> s_db;
-  testsupport::ScopedRoot root;
-  testsupport::FakeSystemctl systemctl;
-  testsupport::FakeIntegracaoServer fake;
-  std::string exe;
 };
-
-std::unique_ptr<testsupport::PgTestDatabase> ServicoExecutavelTest::s_db;
 
 } // namespace
 
@@ -807,11 +744,7 @@ TEST_F(ServicoExecutavelTest, OddIdsOnAWin1252DatabaseAreStoredConfirmedAndBooke
     120s))
     << servico.errorOutput();
 
-  std::vector<std::string> marcas;
-  for (const auto& m : fake.readMarks()) {
-    marcas.push_back(m.transactionId);
-  }
-  EXPECT_EQ(marcas,
+  EXPECT_EQ(marcas(),
             (std::vector<std::string>{
               "venda-Ğ-😀", "venda-Ğ-🙂", "venda-bico-ç", "venda-atras-1", "venda-atras-2" }));
   EXPECT_EQ(consulta("SELECT string_agg(mvx_ds_referencia, ' ' ORDER BY mvx_cd_movipag_pista) "

@@ -3,15 +3,12 @@
 // out the oldest unconfirmed transaction first: what cannot be stored there
 // would stop everything behind it.
 
-#include "EstacaoServico.h"
+#include "EstacaoExecutavel.h"
 #include "platform/JsonPath.h"
 #include "platform/TextEncoding.h"
-#include "support/FakeSystemctl.h"
-#include "support/LogMessages.h"
 #include "support/ServiceProcess.h"
 
 #include <chrono>
-#include <csignal>
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -21,23 +18,16 @@ using testsupport::waitUntil;
 
 namespace {
 
-class ServicoIdsLongosTest : public testing::Test
+class ServicoIdsLongosTest : public servicoteste::EstacaoExecutavel
 {
 protected:
-  static void SetUpTestSuite()
-  {
-    s_db = std::make_unique<testsupport::PgTestDatabase>("idslongos");
-  }
-  static void TearDownTestSuite() { s_db.reset(); }
+  static void SetUpTestSuite() { criaBanco("idslongos"); }
 
   void SetUp() override
   {
-    servicoteste::configuraEstacao(root, *s_db, fake);
-    exe = servicoteste::instalaServico(root);
+    EstacaoExecutavel::SetUp();
     conn = s_db->connect();
   }
-
-  std::string scalar(const std::string& sql) { return s_db->scalar(sql); }
 
   /// The payment rows of one authorization as "type:amount", by amount; the
   /// NSU is checked to be the authorization too.
@@ -50,35 +40,8 @@ protected:
                   conn.quoteLiteral(autorizacao));
   }
 
-  std::vector<std::string> marcas()
-  {
-    std::vector<std::string> ids;
-    for (const auto& m : fake.readMarks()) {
-      ids.push_back(m.transactionId);
-    }
-    return ids;
-  }
-
-  std::string linhasDeErro()
-  {
-    std::string texto;
-    for (const auto& l : testsupport::logMessagesStartingWith(root, "ERRO->")) {
-      if (l.rfind("ERRO->conexao_banco - ", 0) != 0) {
-        texto += l + "\n";
-      }
-    }
-    return texto;
-  }
-
-  static std::unique_ptr<testsupport::PgTestDatabase> s_db;
-  testsupport::ScopedRoot root;
-  testsupport::FakeSystemctl systemctl;
-  testsupport::FakeIntegracaoServer fake;
-  std::string exe;
   plat::PgConnection conn;
 };
-
-std::unique_ptr<testsupport::PgTestDatabase> ServicoIdsLongosTest::s_db;
 
 } // namespace
 
@@ -165,14 +128,5 @@ TEST_F(ServicoIdsLongosTest, LongSaleAndPaymentIdsAreBookedOnceAndReplacedInOneL
   EXPECT_EQ(scalar("SELECT count(*) FROM abastecimento_pre_pago"), "6");
   EXPECT_EQ(linhasDeErro(), "");
 
-  // One life: still running, and a clean end on SIGTERM.
-  EXPECT_TRUE(servico.running()) << "the process ended on its own";
-  servico.signal(SIGTERM);
-  const auto fim = servico.wait(60s);
-  ASSERT_TRUE(fim.has_value()) << "still running after SIGTERM";
-  EXPECT_EQ(fim->signal, 0);
-  EXPECT_EQ(fim->exitCode, 0) << servico.errorOutput();
-  EXPECT_EQ(scalar("SELECT count(*) FROM sistema_registro"), "1");
-  EXPECT_TRUE(testsupport::logMessagesStartingWith(root, "Reinicia Processo!").empty());
-  EXPECT_TRUE(testsupport::logMessagesStartingWith(root, "ServicoGerouException - ").empty());
+  umaVida(servico);
 }

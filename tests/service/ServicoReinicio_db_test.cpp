@@ -3,14 +3,12 @@
 // of its own, under an installation root of its own, so the restart of one
 // never ends another.
 
-#include "EstacaoServico.h"
-#include "support/FakeSystemctl.h"
+#include "EstacaoExecutavel.h"
 #include "support/ServiceProcess.h"
 #include "support/ServiceSupervisor.h"
 
 #include <chrono>
 #include <csignal>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <thread>
@@ -35,7 +33,7 @@ struct Estacao
   std::vector<std::string> causa; // what its fault's line names, in order
 };
 
-class ServicoReinicioTest : public testing::Test
+class ServicoReinicioTest : public servicoteste::RaizExecutavel
 {
 protected:
   static void SetUpTestSuite()
@@ -83,11 +81,7 @@ protected:
                   const testsupport::FakeIntegracaoServer& fake)
   {
     servicoteste::configuraEstacao(root, banco, fake, pasta);
-    const std::string exe =
-      root.file(pasta + "Services/ZelvaroMovipagIntegracao/ZelvaroMovipagIntegracao");
-    std::filesystem::create_directories(std::filesystem::path(exe).parent_path());
-    std::filesystem::copy_file(BRANTIX_SERVICE_EXE, exe);
-    return { nome, root.file(pasta), exe, {} };
+    return { nome, root.file(pasta), servicoteste::instalaServico(root, pasta), {} };
   }
 
   static std::map<std::string, std::string> ambiente(const Estacao& e)
@@ -125,8 +119,6 @@ protected:
 
   static std::unique_ptr<testsupport::PgTestDatabase> s_recusado;
   static std::unique_ptr<testsupport::PgTestDatabase> s_falhando;
-  testsupport::ScopedRoot root;
-  testsupport::FakeSystemctl systemctl;
   testsupport::FakeIntegracaoServer recusando;
   testsupport::FakeIntegracaoServer falhando;
   std::vector<Estacao> estacoes;
