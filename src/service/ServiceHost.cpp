@@ -178,6 +178,16 @@ void reportFault(const std::string& cause)
   std::fflush(stderr);
 }
 
+std::function<void(const std::string& cause)> faultHandler(
+  StopRequest& stop,
+  std::chrono::steady_clock::time_point start)
+{
+  return [&stop, start](const std::string& cause) {
+    reportFault(cause);
+    waitAfterFailure(stop, start);
+  };
+}
+
 void notifyServiceManager(std::string_view state)
 {
   // Without NOTIFY_SOCKET (not started by systemd) this does nothing.
@@ -242,10 +252,7 @@ int runServiceMode()
   // the process waits as after a failed start, then exits 1.
   const SistemaGerenciamentoAmbiente previous = TSistemaGerenciamento::Ambiente();
   SistemaGerenciamentoAmbiente ambiente = previous;
-  ambiente.reinicio.aoFalhar = [&stop, start](const std::string& cause) {
-    reportFault(cause);
-    waitAfterFailure(stop, start);
-  };
+  ambiente.reinicio.aoFalhar = faultHandler(stop, start);
   TSistemaGerenciamento::DefineAmbiente(ambiente);
 
   plat::TaskQueueDispatcher dispatcher;

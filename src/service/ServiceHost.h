@@ -71,6 +71,13 @@ inline constexpr std::chrono::milliseconds kEsperaAposFalhaInicio{ 30000 };
 /// once it has passed; the stop request ends the wait at once.
 void waitAfterFailure(StopRequest& stop, std::chrono::steady_clock::time_point start);
 
+/// What the service mode does with a fault of the life that began at `start`:
+/// reportFault(), then waitAfterFailure() counted from `start`, so that a fault
+/// late in a life ends it at once and only an early one waits.
+std::function<void(const std::string& cause)> faultHandler(
+  StopRequest& stop,
+  std::chrono::steady_clock::time_point start);
+
 /// Makes a fault's cause known where nobody has to open the log: one line
 /// "ERRO->ServicoMovipag - encerrado por falha: <cause>" (line breaks of the
 /// cause become blanks) in the log, written out at once since the process
@@ -102,6 +109,6 @@ int runServiceForeground(TServicoMovipag& servico,
 /// the calling (main) thread as the process's main thread, runs the service
 /// until SIGTERM or SIGINT (blocked before with blockStopSignals()) and gives
 /// the exit code. A failed start, and a fault that ends the process through
-/// system management's restart (reportFault(), then exit code 1), wait with
+/// system management's restart (faultHandler(), then exit code 1), wait with
 /// waitAfterFailure(), the 30 s counted from the moment this was called.
 int runServiceMode();

@@ -4,6 +4,7 @@
 #include "ServicoTestSupport.h"
 #include "service/ServiceHost.h"
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -67,6 +68,56 @@ TEST_F(ServiceHostTest, AFailureWaitsUntilThirtySecondsAfterTheStartAndNoLonger)
     EXPECT_EQ(esperas(), c.linhas);
     EXPECT_GE(esperou, c.esperaMinima);
     EXPECT_LT(esperou, c.esperaMinima + 10s);
+  }
+}
+
+TEST_F(ServiceHostTest, AFaultLateInALifeEndsItAtOnceAndAnEarlyOneWaitsUntilThirtySeconds)
+{
+  struct Caso
+  {
+    const char* nome;
+    std::chrono::seconds desdeOInicio; // when the fault comes in the life
+    bool espera;
+  };
+  const Caso casos[] = {
+    { "an hour into the life", 3600s, false },
+    { "31 s into the life", 31s, false },
+    { "2 s into the life", 2s, true },
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    limpaLog();
+    StopRequest parada;
+    const auto aoFalhar = faultHandler(parada, Clock::now() - c.desdeOInicio);
+    std::atomic<bool> voltou{ false };
+    std::thread falha([&] {
+      aoFalhar("causa da falha");
+      voltou = true;
+    });
+    // Until the hook returns or says that it waits; a stop then ends any wait.
+    const auto limite = Clock::now() + 20s;
+    while (!voltou && esperas().empty() && Clock::now() < limite) {
+      std::this_thread::sleep_for(10ms);
+    }
+    const bool voltouSemParada = voltou;
+    parada.request(SIGTERM);
+    falha.join();
+
+    EXPECT_EQ(log.comecandoCom("ERRO->ServicoMovipag - encerrado por falha: "),
+              std::vector<std::string>{ "ERRO->ServicoMovipag - encerrado por falha: causa da falha" });
+    EXPECT_EQ(voltouSemParada, !c.espera);
+    const auto linhas = esperas();
+    if (!c.espera) {
+      EXPECT_TRUE(linhas.empty()) << linhas.front();
+      continue;
+    }
+    // Counted from the start, not from the fault: 28 s are left, fewer on a
+    // loaded machine, never 30.
+    ASSERT_EQ(linhas.size(), 1u);
+    const int segundos =
+      std::stoi(linhas[0].substr(std::string("ServicoMovipag - nova tentativa de inicio em ").size()));
+    EXPECT_LE(segundos, 28) << linhas[0];
+    EXPECT_GE(segundos, 20) << linhas[0];
   }
 }
 
