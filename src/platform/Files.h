@@ -19,8 +19,11 @@ enum class ModeRule
 
 /// Replaces a file's content atomically: writes a temporary file beside it,
 /// syncs it, renames it over `path` and syncs the folder, so a reader sees the
-/// old or the new content, never half of it, also after a power cut. Throws plat::Exception with the system's reason;
-/// the old file is then untouched.
+/// old or the new content, never half of it, also after a power cut. Throws
+/// plat::Exception with the system's reason. A failure up to the rename leaves
+/// the old file untouched and no temporary behind. A failure of the folder's
+/// sync comes after the rename: `path` already holds the new content, but its
+/// name may not survive a power cut, so the caller must not count on it.
 void writeFileAtomically(const std::string& path,
                          std::string_view bytes,
                          mode_t mode,
