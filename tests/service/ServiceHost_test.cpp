@@ -103,8 +103,9 @@ TEST_F(ServiceHostTest, AFaultLateInALifeEndsItAtOnceAndAnEarlyOneWaitsUntilThir
     parada.request(SIGTERM);
     falha.join();
 
-    EXPECT_EQ(log.comecandoCom("ERRO->ServicoMovipag - encerrado por falha: "),
-              std::vector<std::string>{ "ERRO->ServicoMovipag - encerrado por falha: causa da falha" });
+    EXPECT_EQ(
+      log.comecandoCom("ERRO->ServicoMovipag - encerrado por falha: "),
+      std::vector<std::string>{ "ERRO->ServicoMovipag - encerrado por falha: causa da falha" });
     EXPECT_EQ(voltouSemParada, !c.espera);
     const auto linhas = esperas();
     if (!c.espera) {
@@ -114,8 +115,8 @@ TEST_F(ServiceHostTest, AFaultLateInALifeEndsItAtOnceAndAnEarlyOneWaitsUntilThir
     // Counted from the start, not from the fault: 28 s are left, fewer on a
     // loaded machine, never 30.
     ASSERT_EQ(linhas.size(), 1u);
-    const int segundos =
-      std::stoi(linhas[0].substr(std::string("ServicoMovipag - nova tentativa de inicio em ").size()));
+    const int segundos = std::stoi(
+      linhas[0].substr(std::string("ServicoMovipag - nova tentativa de inicio em ").size()));
     EXPECT_LE(segundos, 28) << linhas[0];
     EXPECT_GE(segundos, 20) << linhas[0];
   }

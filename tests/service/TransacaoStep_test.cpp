@@ -154,8 +154,11 @@ TEST_F(TransacaoStepTest, LoginPollReadMarkAndProcessingInOrder)
   const std::string texto = transacao(venda).texto();
   fake.enqueue(kCnpj, texto);
   plat::formatSettings().setDecimalSeparator('.');
+  // System management shares the session: the step's lock limit must not outlive its transactions.
+  conn.exec("SET lock_timeout = '1min'");
 
   passo->Executa();
+  EXPECT_EQ(conn.exec("SHOW lock_timeout").asText(0, 0), "1min");
 
   // The three requests, in this order and exactly so.
   const auto pedidos = fake.requests();
@@ -666,6 +669,9 @@ TEST_F(TransacaoStepTest, ALostConnectionEndsTheStep)
   }
   s_db->exec("DROP TRIGGER derruba ON abastecimento_pre_pago; DROP FUNCTION derruba()");
   EXPECT_EQ(sql("SELECT mvx_bl_processada FROM movipag_pista"), "f");
+  // The lines of the row under way when the session went are what tells what it was doing.
+  EXPECT_EQ(log.comecandoCom("SQL-INSERT: INSERT INTO abastecimento_pre_pago").size(), 1u)
+    << log.texto();
 }
 
 TEST_F(TransacaoStepTest, ServerErrorsAndTimeOutsRise)
@@ -1043,6 +1049,46 @@ TEST_F(TransacaoStepTest, AReplyRefusedForAMinuteIsKeptWholeAndConfirmed)
   }
   EXPECT_EQ(fake.requests(Call::ReadMark).size(), 1u);
   EXPECT_EQ(guardadas().size(), 1u);
+  EXPECT_EQ(reinicios, 0);
+}
+
+TEST_F(TransacaoStepTest, ASaleIsKeptAtItsThirdRefusalAMinuteAfterTheFirstAndNotBefore)
+{
+  struct Caso
+  {
+    const char* venda;
+    std::vector<int> recusas;   // seconds from the first refusal
+    std::vector<int> guardadas; // the refusals that kept and confirmed it
+  };
+  const Caso casos[] = {
+    { "recusada-3-vezes", { 0, 30, 60 }, { 60 } },
+    { "recusada-2-vezes", { 0, 61 }, {} },
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.venda);
+    recusaVenda(*s_db, c.venda);
+    passo = novoPasso();
+    const std::string texto = transacao(c.venda).texto();
+    std::vector<int> guardadas;
+    int antes = 0;
+    for (const int segundo : c.recusas) {
+      relogio.advance(std::chrono::seconds(segundo - antes));
+      antes = segundo;
+      const std::size_t marcas = fake.requests(Call::ReadMark).size();
+      fake.script(Call::Poll, FakeReply::json(200, texto));
+      passo->Executa();
+      if (fake.requests(Call::ReadMark).size() > marcas) {
+        guardadas.push_back(segundo);
+      }
+    }
+    EXPECT_EQ(guardadas, c.guardadas) << log.texto();
+    EXPECT_EQ(log
+                .comecandoCom("ERRO->ConsultarTransacaoPendente - venda " + std::string(c.venda) +
+                              " recusada 3 vezes desde ")
+                .size(),
+              c.guardadas.size());
+  }
+  semRecusa(*s_db);
   EXPECT_EQ(reinicios, 0);
 }
 
