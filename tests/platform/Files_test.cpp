@@ -6,13 +6,12 @@
 #include "support/ScopedRoot.h"
 
 #include <cerrno>
-#include <climits>
 #include <dlfcn.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -31,10 +30,8 @@ thread_local bool t_folderSyncFails = false;
 
 std::string pathOf(int fd)
 {
-  char target[PATH_MAX];
-  const std::string link = "/proc/self/fd/" + std::to_string(fd);
-  const ssize_t n = ::readlink(link.c_str(), target, sizeof target);
-  return n > 0 ? std::string(target, static_cast<std::size_t>(n)) : std::string();
+  std::error_code ignored;
+  return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), ignored).string();
 }
 
 class RecordsSyncs
@@ -57,10 +54,10 @@ public:
 // Every fsync of this test program comes here first and goes on to the C library's.
 extern "C" int fsync(int fd)
 {
-  struct stat st
-  {};
-  const bool folder = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
   if (t_syncs) {
+    struct stat st
+    {};
+    const bool folder = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
     t_syncs->push_back({ folder, pathOf(fd) });
     if (folder && t_folderSyncFails) {
       errno = EIO;
