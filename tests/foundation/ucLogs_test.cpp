@@ -359,6 +359,44 @@ TEST_F(Logs, QueuedLoggerOnAnEmptyFileStartsWithTheByteOrderMark)
   EXPECT_EQ(log().rfind("antes\r\n20", 0), 0u);
 }
 
+TEST_F(Logs, QueuedLoggerFollowsItsFileWhenItIsRemovedRenamedOrReplaced)
+{
+  const std::string movido = "LOG/ZelvaroMovipagIntegracao/movido.log";
+  const struct
+  {
+    const char* caso;
+    bool renomeia;
+    bool novo; // a rotation tool puts an empty file in its place
+    std::string inicio;
+  } casos[] = {
+    { "removed", false, false, root.file(kLog) + "\r\n" },
+    { "renamed", true, false, root.file(kLog) + "\r\n" },
+    { "replaced", true, true, kBom },
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    std::filesystem::remove_all(root.file("LOG"));
+    TFastLogger logger(plat::dirName(root.file(kLog)), "ZelvaroMovipagIntegracao", 10);
+    logger.Log("primeira");
+    logger.Flush();
+    if (c.renomeia) {
+      std::filesystem::rename(root.file(kLog), root.file(movido));
+    } else {
+      std::filesystem::remove(root.file(kLog));
+    }
+    if (c.novo) {
+      root.write(kLog, "");
+    }
+    logger.Log("segunda");
+    logger.Flush();
+    const std::string text = log();
+    EXPECT_EQ(text.rfind(c.inicio + "20", 0), 0u) << text;
+    EXPECT_NE(text.find(" segunda\r\n"), std::string::npos);
+    EXPECT_EQ(text.find(" primeira\r\n"), std::string::npos);
+    EXPECT_EQ(root.read(movido).find(" segunda\r\n"), std::string::npos);
+  }
+}
+
 TEST_F(Logs, QueuedLoggerRotatesAtItsLimitAfterThePause)
 {
   testsupport::ManualClock clock;
