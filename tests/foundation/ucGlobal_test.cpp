@@ -181,6 +181,7 @@ TEST_F(UcGlobal, XorHexTakesItsKeyFromTheDeploymentSettings)
   EXPECT_EQ(CodificaXorHex("", "abc"), "");
   EXPECT_EQ(CodificaXorHex("AB", ""), "4142");
   EXPECT_EQ(CodificaXorHex("ABC", "a"), "202322");
+  EXPECT_EQ(CodificaXorHex("ABC", "ab"), "202022"); // the key starts again after its end
   EXPECT_EQ(CodificaXorHex("ç", "\x01"), "e6"); // low 8 bits of U+00E7
   const std::string texto(30, 'x');
   EXPECT_EQ(CodificaXorHex(texto).size(), 60u);

@@ -15,9 +15,11 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <gtest/gtest.h>
 #include <regex>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
@@ -359,6 +361,44 @@ TEST_F(Logs, QueuedLoggerOnAnEmptyFileStartsWithTheByteOrderMark)
   EXPECT_EQ(log().rfind("antes\r\n20", 0), 0u);
 }
 
+TEST_F(Logs, QueuedLoggerFollowsItsFileWhenItIsRemovedRenamedOrReplaced)
+{
+  const std::string movido = "LOG/ZelvaroMovipagIntegracao/movido.log";
+  const struct
+  {
+    const char* caso;
+    bool renomeia;
+    bool novo; // a rotation tool puts an empty file in its place
+    std::string inicio;
+  } casos[] = {
+    { "removed", false, false, root.file(kLog) + "\r\n" },
+    { "renamed", true, false, root.file(kLog) + "\r\n" },
+    { "replaced", true, true, kBom },
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    std::filesystem::remove_all(root.file("LOG"));
+    TFastLogger logger(plat::dirName(root.file(kLog)), "ZelvaroMovipagIntegracao", 10);
+    logger.Log("primeira");
+    logger.Flush();
+    if (c.renomeia) {
+      std::filesystem::rename(root.file(kLog), root.file(movido));
+    } else {
+      std::filesystem::remove(root.file(kLog));
+    }
+    if (c.novo) {
+      root.write(kLog, "");
+    }
+    logger.Log("segunda");
+    logger.Flush();
+    const std::string text = log();
+    EXPECT_EQ(text.rfind(c.inicio + "20", 0), 0u) << text;
+    EXPECT_NE(text.find(" segunda\r\n"), std::string::npos);
+    EXPECT_EQ(text.find(" primeira\r\n"), std::string::npos);
+    EXPECT_EQ(root.read(movido).find(" segunda\r\n"), std::string::npos);
+  }
+}
+
 TEST_F(Logs, QueuedLoggerRotatesAtItsLimitAfterThePause)
 {
   testsupport::ManualClock clock;
@@ -410,6 +450,80 @@ TEST_F(Logs, QueuedLoggerKeepsLinesAWriteFailureCouldNotWrite)
   EXPECT_NE(text.find(" " + std::string(200, 'a') + "\r\n"), std::string::npos);
   EXPECT_NE(text.find(" seguinte\r\n"), std::string::npos);
   EXPECT_EQ(count(text, "\r\n"), 3u);
+  // The line cut by the failure goes on where it stopped, not again from its start.
+  const auto inicio = text.find("\r\n") + 2;
+  EXPECT_EQ(MensagemDaLinhaLog(text.substr(inicio, text.find("\r\n", inicio) - inicio)),
+            std::string(200, 'a'));
+}
+
+namespace {
+
+// True while a flock request on the file of inode `inode` waits: the kernel
+// lists it in /proc/locks behind "->".
+bool travaEmEspera(ino_t inode)
+{
+  std::ifstream locks("/proc/locks");
+  const std::string arquivo = ":" + std::to_string(inode) + " ";
+  for (std::string linha; std::getline(locks, linha);) {
+    if (linha.find("->") != std::string::npos && linha.find(arquivo) != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+} // namespace
+
+TEST_F(Logs, WritersAndTheRotationWaitForEachOthersLock)
+{
+  // Another process (the configurator, the service) holds the lock: a rotation
+  // holds it exclusively, a writer appending holds it shared. Neither side may
+  // go ahead meanwhile, or lines appended between the archive and the emptying
+  // would be lost.
+  root.write(kLog, "antes\r\n");
+  TFastLogger logger(plat::dirName(root.file(kLog)), "ZelvaroMovipagIntegracao", 10);
+  const struct
+  {
+    const char* caso;
+    int trava;
+    std::function<void()> age;
+    std::string linha;
+  } casos[] = {
+    { "direct writer", LOCK_EX, [] { GravaLog("direta"); }, " direta\r\n" },
+    { "queued logger",
+      LOCK_EX,
+      [&] {
+        logger.Log("na fila");
+        logger.Flush();
+      },
+      " na fila\r\n" },
+    { "rotation", LOCK_SH, [&] { RotacionaLog(root.file(kLog)); }, "" },
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const int outro = ::open(root.file(kLog).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(outro, 0);
+    struct stat st
+    {};
+    ASSERT_EQ(::fstat(outro, &st), 0);
+    ASSERT_EQ(::flock(outro, c.trava), 0);
+    std::atomic<bool> feito{ false };
+    std::thread acao([&] {
+      c.age();
+      feito = true;
+    });
+    while (!feito && !travaEmEspera(st.st_ino)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(feito) << "went ahead while another process held the lock";
+    ::close(outro);
+    acao.join();
+    if (!c.linha.empty()) {
+      EXPECT_NE(log().find(c.linha), std::string::npos);
+    } else {
+      EXPECT_TRUE(plat::pathExists(zip(0)));
+    }
+  }
 }
 
 TEST_F(Logs, EnqueueingDoesNotWaitForTheDisk)

@@ -240,6 +240,21 @@ TEST_F(AcertaBancoTest, CountersAheadOfTheirListsStayAndRunNothing)
   EXPECT_EQ(scalar("SELECT count(*) FROM sistema_script"), "1");
 }
 
+TEST_F(AcertaBancoTest, AServicesCounterBelowZeroStartsAtTheFirstEntry)
+{
+  conn.exec("UPDATE empresa SET idscriptservicos = -3");
+  const Lista servicos = { "CREATE TABLE ab_t (a int)", "INSERT INTO ab_t VALUES (1)" };
+  const Lista nada;
+
+  const ResultadoAcertaBanco r = UtilsDB::AcertaBanco(conn, scripts(servicos, nada, nada));
+
+  EXPECT_TRUE(r.Completo()) << r.Resumo();
+  EXPECT_EQ(r.servicos.contadorInicial, -3);
+  EXPECT_EQ(r.servicos.executadas, 2);
+  EXPECT_EQ(scalar("SELECT count(*) FROM ab_t"), "1");
+  EXPECT_EQ(contadores(), "2/0");
+}
+
 TEST_F(AcertaBancoTest, ATakenOverDatabaseSkipsTheListsButNotTheSequences)
 {
   const Lista nada;
