@@ -429,7 +429,8 @@ struct Exchange
 // is checked against the scheme rule here, and credentials stay with their origin.
 // `beforeHop` resets the sink, since a redirect reply may carry a body too.
 template<typename BeforeHop>
-Exchange runExchange(Outgoing out,
+Exchange runExchange(const std::string& authoritiesPem,
+                     Outgoing out,
                      Redirects redirects,
                      AcceptEncoding encoding,
                      const Timeouts& timeouts,
@@ -493,6 +494,14 @@ Exchange runExchange(Outgoing out,
     setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
     setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!authoritiesPem.empty()) {
+      curl_blob authorities{ const_cast<char*>(authoritiesPem.data()),
+                             authoritiesPem.size(),
+                             CURL_BLOB_COPY };
+      setopt(h, CURLOPT_CAINFO_BLOB, &authorities);
+      setopt(h, CURLOPT_CAINFO, static_cast<const char*>(nullptr));
+      setopt(h, CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+    }
     setopt(h, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
     setopt(h, CURLOPT_USERAGENT, userAgent.c_str());
     if (loopback) {
@@ -575,6 +584,11 @@ Exchange runExchange(Outgoing out,
 } // namespace
 
 HttpClient::HttpClient()
+  : HttpClient(std::string())
+{}
+
+HttpClient::HttpClient(std::string authoritiesPem)
+  : m_authoritiesPem(std::move(authoritiesPem))
 {
   initCurlOnce();
 }
@@ -591,10 +605,13 @@ HttpResponse HttpClient::send(const HttpRequest& request) const
   Transfer transfer;
   transfer.body = &response.body;
   transfer.cap = request.maxResponseBytes;
-  auto exchange =
-    runExchange(std::move(out), request.redirects, request.acceptEncoding, timeouts, transfer, [&] {
-      response.body.clear();
-    });
+  auto exchange = runExchange(m_authoritiesPem,
+                              std::move(out),
+                              request.redirects,
+                              request.acceptEncoding,
+                              timeouts,
+                              transfer,
+                              [&] { response.body.clear(); });
   response.status = static_cast<int>(exchange.status);
   response.headers = std::move(exchange.headers);
   decodeReplyCharset(response);
@@ -624,8 +641,14 @@ DownloadResult HttpClient::download(const HttpRequest& request,
   Transfer transfer;
   transfer.fd = target.get();
   transfer.cap = limits.maxBytes;
-  auto exchange =
-    runExchange(std::move(out), request.redirects, request.acceptEncoding, timeouts, transfer, [&] {
+  auto exchange = runExchange(
+    m_authoritiesPem,
+    std::move(out),
+    request.redirects,
+    request.acceptEncoding,
+    timeouts,
+    transfer,
+    [&] {
       if (::ftruncate(target.get(), 0) != 0 || ::lseek(target.get(), 0, SEEK_SET) != 0) {
         throw EHttpFileError("Cannot truncate " + file.string() + ": " + std::strerror(errno));
       }

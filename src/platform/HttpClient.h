@@ -39,7 +39,8 @@ struct DownloadResult
 /// several threads at once (it keeps no state between requests).
 ///
 /// Rules that hold for every request:
-/// - TLS peer and host name verification are always on, against the system's CAs;
+/// - TLS peer and host name verification are always on, against the system's CAs
+///   (or, for a test that plays a peer, the authorities it gives the constructor);
 /// - only http and https; plain http only to loopback (127.0.0.0/8, ::1,
 ///   "localhost"), checked before any connection and again on the connected address;
 /// - a reply status never raises; failures raise EHttpTransportError,
@@ -49,7 +50,11 @@ struct DownloadResult
 class HttpClient
 {
 public:
+  /// A client that trusts the system's certificate authorities.
   HttpClient();
+  /// A client that trusts only the authorities of `authoritiesPem` (PEM certificates),
+  /// so that a test can play a peer with a certificate of its own authority.
+  explicit HttpClient(std::string authoritiesPem);
 
   /// Sends the request and returns the reply, whatever its status.
   HttpResponse send(const HttpRequest& request) const;
@@ -61,6 +66,9 @@ public:
   DownloadResult download(const HttpRequest& request,
                           const std::filesystem::path& file,
                           const DownloadLimits& limits = {}) const;
+
+private:
+  std::string m_authoritiesPem; // empty: the system's
 };
 
 } // namespace plat

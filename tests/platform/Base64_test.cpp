@@ -35,7 +35,7 @@ TEST(Base64, DecodesWhatItEncodesAndRefusesTheRest)
   }
   EXPECT_TRUE(decodeBase64("").empty());
   EXPECT_EQ(decodeBase64(" Zm9v\r\nYg== ").size(), 4u);
-  for (const char* bad : { "Zm9", "Zm9v!", "Z===", "Zg==Zg==", "Zg=a", "=Zg=" }) {
+  for (const char* bad : { "Zm9", "Zm9vY", "Zm9v!", "Z===", "Zg==Zg==", "Zg=a", "=Zg=" }) {
     EXPECT_THROW(decodeBase64(bad), plat::EConvertError) << bad;
   }
 }

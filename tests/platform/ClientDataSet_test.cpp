@@ -215,6 +215,9 @@ TEST(ClientDataSet, FiltersHideRecords)
   EXPECT_EQ(filtered("NOME IS NULL"), "4");
   EXPECT_EQ(filtered("NOME IS NOT NULL AND NOME <> 'a'"), "2,3");
   EXPECT_EQ(filtered("NOME = ''"), "4");
+  // A null value matches no comparison with a value.
+  EXPECT_EQ(filtered("NOME <> 'a'"), "2,3");
+  EXPECT_EQ(filtered("VALOR < 15"), "1");
   cds.setFilter("ID < 3");
   cds.setFiltered(true);
   EXPECT_EQ(cds.RecordCount(), 2);

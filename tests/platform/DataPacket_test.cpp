@@ -224,8 +224,16 @@ TEST(DataPacket, HostileSizesAreRefusedNotFollowed)
   deep += "</ROWDATA></DATAPACKET>";
   EXPECT_THROW(DataPacket::fromXml(deep), EDataPacketError) << "deep";
 
-  std::string big(plat::kMaxXmlPacketBytes + 1, ' ');
-  EXPECT_THROW(DataPacket::fromXml(big), EDataPacketError);
+  // A packet that would read is refused by its size alone, before it is parsed.
+  std::string big = std::string(kHead) + kMid + kTail;
+  ASSERT_NO_THROW(DataPacket::fromXml(big));
+  big.resize(plat::kMaxXmlPacketBytes + 1, ' ');
+  try {
+    DataPacket::fromXml(big);
+    ADD_FAILURE() << "no error for a packet beyond the limit";
+  } catch (const EDataPacketError& e) {
+    EXPECT_NE(std::string(e.what()).find("limite"), std::string::npos) << e.what();
+  }
 }
 
 TEST(DataPacket, WritingRefusesWhatNoPacketCarries)

@@ -2,6 +2,7 @@
 
 #include "platform/Exception.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using plat::DateTimeParts;
@@ -26,6 +27,9 @@ TEST(DateTime, EncodesAndDecodesAroundTheEpochOfTheStorage)
               plat::formatDateTime("yyyy-mm-dd hh:nn:ss.zzz", c.parts));
   }
   EXPECT_THROW(plat::encodeDateTime({2026, 2, 29, 0, 0, 0, 0}), plat::EConvertError);
+  // A time that rounds up to midnight belongs to the next day: "24:00:00" is no time.
+  EXPECT_EQ(plat::formatDateTime("yyyy-mm-dd hh:nn:ss.zzz", std::nextafter(1.0, 0.0)),
+            "1899-12-31 00:00:00.000");
 }
 
 TEST(DateTime, FormatsWithTheTokensOfTheStoredPatterns)

@@ -1,6 +1,7 @@
 #include "platform/ElfExecutable.h"
 #include "platform/Files.h"
 
+#include <algorithm>
 #include <elf.h>
 #include <gtest/gtest.h>
 #include <string>
@@ -38,6 +39,10 @@ TEST(ElfExecutable, TheRunningProgramIsNativeAndOtherFilesAreNot)
       : 0;
   std::string otherClass = own;
   otherClass[EI_CLASS] = own[EI_CLASS] == ELFCLASS64 ? ELFCLASS32 : ELFCLASS64;
+  // A shared library is of the same type as a position-independent program, but
+  // has no entry point.
+  std::string noEntry = own;
+  std::fill_n(noEntry.begin() + EI_NIDENT + 8, own[EI_CLASS] == ELFCLASS64 ? 8 : 4, '\0');
 
   struct Case
   {
@@ -60,6 +65,7 @@ TEST(ElfExecutable, TheRunningProgramIsNativeAndOtherFilesAreNot)
     { "another class", otherClass, ElfCheck::OtherMachine },
     { "an object file", withField(own, EI_NIDENT, ET_REL), ElfCheck::NotExecutable },
     { "a core dump", withField(own, EI_NIDENT, ET_CORE), ElfCheck::NotExecutable },
+    { "no entry point", noEntry, ElfCheck::NotExecutable },
   };
   for (const auto& c : cases) {
     EXPECT_EQ(checkElfExecutable(c.content), c.expected) << c.what;

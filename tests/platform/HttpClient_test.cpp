@@ -4,11 +4,13 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <optional>
+#include <string>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -87,6 +89,34 @@ private:
   int m_listener = -1;
   int m_port = 0;
   std::vector<int> m_fillers;
+};
+
+// Sets an environment variable for a scope, and puts back what was there.
+class ScopedEnv
+{
+public:
+  ScopedEnv(const char* name, const std::string& value)
+    : m_name(name)
+  {
+    if (const char* old = std::getenv(name)) {
+      m_old = old;
+    }
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv()
+  {
+    if (m_old) {
+      ::setenv(m_name, m_old->c_str(), 1);
+    } else {
+      ::unsetenv(m_name);
+    }
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+  const char* m_name;
+  std::optional<std::string> m_old;
 };
 
 class HttpClientTest : public ::testing::Test
@@ -241,6 +271,10 @@ TEST_F(HttpClientTest, ReplyTimeOutRaisesWithinTheBound)
   EXPECT_GE(since(start), 250ms);
   EXPECT_LT(since(start), 3s);
   EXPECT_EQ(server.requestCount(), 1u);
+
+  // No time left is the least time, never no bound.
+  r.timeout = 0ms;
+  EXPECT_THROW(client.send(r), plat::EHttpTimeoutError);
 }
 
 TEST_F(HttpClientTest, ConnectTimeOutAndRefusedConnectionAreTellable)
@@ -292,6 +326,8 @@ TEST_F(HttpClientTest, PlainHttpOnlyReachesLoopback)
 
   server.reply("GET", "/ok", FakeReply::text(200, "ok"));
   const auto port = std::to_string(server.port());
+  // A proxy of the environment would carry loopback traffic off this machine.
+  const ScopedEnv proxy("http_proxy", "http://127.0.0.1:" + std::to_string(closedPort()));
   for (const auto& host : { "127.0.0.1", "localhost", "LOCALHOST" }) {
     EXPECT_EQ(client.send(HttpRequest(std::string("http://") + host + ":" + port + "/ok")).body,
               "ok")
@@ -423,6 +459,8 @@ TEST_F(HttpClientTest, FollowedRedirectsKeepCredentialsOnlyWithinTheOrigin)
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[1].method, "GET");
   EXPECT_EQ(seen[1].body, "");
+  // The fake reads no body of a GET: its length would tell that the form went along.
+  EXPECT_FALSE(seen[1].hasHeader("Content-Length"));
 
   auto down = request(HttpMethod::Get, "down");
   down.redirects = plat::Redirects::Follow;
@@ -537,6 +575,15 @@ TEST_F(HttpDownloadTest, CutAndStalledTransfersRaise)
     EXPECT_EQ(e.phase(), plat::HttpTimeoutPhase::Reply);
   }
   EXPECT_LT(since(start), 5s);
+
+  // The whole download is bounded too, also while the idle limit is not reached.
+  FakeReply late = FakeReply::text(200, "late");
+  late.delay = 10s;
+  server.reply("GET", "/late", late);
+  limits.totalTimeout = 300ms;
+  limits.idleTimeout = 30s;
+  EXPECT_THROW(client.download(request(HttpMethod::Get, "late"), dir / "late", limits),
+               plat::EHttpTimeoutError);
 
   // A cut reply is no reply: send() raises too instead of returning half a body.
   EXPECT_THROW(client.send(request(HttpMethod::Get, "cut")), plat::EHttpTransportError);

@@ -93,6 +93,23 @@ TEST(PgConnect, AServerStartingUpIsReportedUntilItAccepts)
   EXPECT_NE(server.port, fake.port());
 }
 
+// Quoting and dates of every statement rest on the session's settings: a
+// session that a middleman (a pooler) gave other ones is refused.
+TEST(PgConnect, ASessionWithoutTheProgramsSettingsIsRefused)
+{
+  testsupport::PgTestDatabase db("pgconnect");
+  using namespace std::string_literals;
+  for (const auto& [from, to] :
+       { std::pair{ "standard_conforming_strings=on"s, "standard_conforming_strings=off"s },
+         std::pair{ "DateStyle=ISO,DMY"s, "DateStyle=ISO,MDY"s },
+         std::pair{ "client_encoding\0UTF8"s, "client_encoding\0LATIN1"s } }) {
+    FakePgServer fake(FakePgServer::StartupRewrite{ from, to });
+    const auto e = failureOf(optionsFor(fake.host(), fake.port(), db.name()));
+    expectContains(e, "did not take the session settings");
+    EXPECT_EQ(e.reach(), plat::ServerReach::Accepting) << to;
+  }
+}
+
 TEST(PgConnect, ASilentServerEndsInTheConnectTimeout)
 {
   FakePgServer fake(FakePgServer::Mode::Silent);

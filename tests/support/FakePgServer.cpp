@@ -85,9 +85,21 @@ int connectTo(int port)
 } // namespace
 
 FakePgServer::FakePgServer(Mode mode, int answers, std::string startingUpMessage)
+  : FakePgServer(mode, answers, std::move(startingUpMessage), {})
+{}
+
+FakePgServer::FakePgServer(StartupRewrite rewrite)
+  : FakePgServer(Mode::RewritesStartup, 0, {}, std::move(rewrite))
+{}
+
+FakePgServer::FakePgServer(Mode mode,
+                           int answers,
+                           std::string startingUpMessage,
+                           StartupRewrite rewrite)
   : m_mode(mode)
   , m_answers(answers)
   , m_startingUpMessage(std::move(startingUpMessage))
+  , m_rewrite(std::move(rewrite))
 {
   if (::pipe2(m_wake, O_CLOEXEC) != 0) {
     throw std::runtime_error("FakePgServer: pipe failed");
@@ -181,45 +193,67 @@ void FakePgServer::serve(int client, int attempt)
     holdSilent(client);
   } else if (m_mode == Mode::StartingUp && attempt <= m_answers) {
     answerError(client, fatalError("57P03", m_startingUpMessage));
+  } else if (m_mode == Mode::RewritesStartup) {
+    std::string startup;
+    if (readStartup(client, startup)) {
+      if (const auto at = startup.find(m_rewrite.from); at != std::string::npos) {
+        startup.replace(at, m_rewrite.from.size(), m_rewrite.to);
+        const auto length = static_cast<std::uint32_t>(startup.size());
+        for (int i = 0; i < 4; ++i) {
+          startup[static_cast<std::size_t>(i)] = static_cast<char>((length >> (24 - 8 * i)) & 0xff);
+        }
+      }
+      relay(client, startup);
+    }
   } else {
     relay(client);
   }
   ::close(client);
 }
 
-void FakePgServer::answerError(int client, const std::string& error)
+bool FakePgServer::readStartup(int client, std::string& packet)
 {
   unsigned char head[8];
   for (;;) {
     if (!readExactly(client, head, sizeof head)) {
-      return;
+      return false;
     }
     const std::uint32_t length = readBigEndian32(head);
     const std::uint32_t code = readBigEndian32(head + 4);
     if (code == kSslRequest || code == kGssEncRequest) {
       // No encryption here: the client goes on in plain text on this socket.
       if (!sendAll(client, "N", 1)) {
-        return;
+        return false;
       }
       continue;
     }
     if (length < 8 || length > 10000) {
-      return;
+      return false;
     }
-    std::string rest(length - 8, '\0');
-    if (!readExactly(client, rest.data(), rest.size())) {
-      return;
-    }
-    break;
+    packet.assign(reinterpret_cast<const char*>(head), sizeof head);
+    packet.resize(length);
+    return readExactly(client, packet.data() + sizeof head, length - sizeof head);
+  }
+}
+
+void FakePgServer::answerError(int client, const std::string& error)
+{
+  std::string startup;
+  if (!readStartup(client, startup)) {
+    return;
   }
   sendAll(client, error.data(), error.size());
   ::shutdown(client, SHUT_WR);
 }
 
-void FakePgServer::relay(int client)
+void FakePgServer::relay(int client, const std::string& first)
 {
   const int upstream = connectTo(testServer().port);
   if (upstream < 0) {
+    return;
+  }
+  if (!first.empty() && !sendAll(upstream, first.data(), first.size())) {
+    ::close(upstream);
     return;
   }
   pollfd fds[3] = { { client, POLLIN, 0 }, { upstream, POLLIN, 0 }, { m_wake[0], POLLIN, 0 } };

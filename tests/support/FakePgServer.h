@@ -29,6 +29,17 @@ public:
     /// Every connection gets the server's FATAL "password authentication
     /// failed" (SQLSTATE 28P01): a server that is up and refuses the login.
     RefusesLogin,
+    /// Relays every connection with the first `from` of its startup packet
+    /// replaced by `to`: a middleman (a pooler) that changes the session's
+    /// settings on the way.
+    RewritesStartup,
+  };
+
+  /// What a middleman changes in each startup packet (Mode::RewritesStartup).
+  struct StartupRewrite
+  {
+    std::string from;
+    std::string to;
   };
 
   /// `answers`: how many connections get the mode's answer before the server
@@ -37,6 +48,7 @@ public:
   explicit FakePgServer(Mode mode,
                         int answers = 0,
                         std::string startingUpMessage = "the database system is starting up");
+  explicit FakePgServer(StartupRewrite rewrite);
   ~FakePgServer();
   FakePgServer(const FakePgServer&) = delete;
   FakePgServer& operator=(const FakePgServer&) = delete;
@@ -48,19 +60,25 @@ public:
   int attempts() const { return m_attempts.load(); }
 
 private:
+  FakePgServer(Mode mode, int answers, std::string startingUpMessage, StartupRewrite rewrite);
+
   void acceptLoop();
   void serve(int client, int attempt);
-  void relay(int client);
+  /// Relays to the test cluster, `first` (bytes already read from the client) first.
+  void relay(int client, const std::string& first = {});
   void holdSilent(int client);
   /// Waits until `fd` is readable; false when the server is stopping.
   bool waitReadable(int fd);
   bool readExactly(int fd, void* buffer, std::size_t size);
 
+  /// Reads the client's startup packet, declining encryption on the way.
+  bool readStartup(int client, std::string& packet);
   void answerError(int client, const std::string& error);
 
   Mode m_mode;
   int m_answers;
   std::string m_startingUpMessage;
+  StartupRewrite m_rewrite;
   int m_listen = -1;
   int m_wake[2] = { -1, -1 };
   int m_port = 0;
